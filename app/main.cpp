@@ -1,0 +1,41 @@
+// dragonegg: the game. See --help.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/FrontEnds.h"
+#include "app/Runner.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "dragonegg: %s\n%s\n", parsed.error.c_str(), app::UsageLine());
+        return 2;
+    }
+    const app::Options& o = parsed.options;
+    if (o.help) {
+        std::printf("%s", app::HelpText().c_str());
+        return 0;
+    }
+    if (o.version) {
+        std::printf("dragonegg %s\n", DRAGONEGG_VERSION);
+        return 0;
+    }
+    if (!o.exportSoundsDir.empty()) return app::ExportSounds(o.exportSoundsDir);
+
+    app::Runner runner(o);
+    std::string error;
+    if (!runner.Prepare(&error)) {
+        std::fprintf(stderr, "dragonegg: %s\n", error.c_str());
+        return runner.script().error.empty() ? 1 : 2;
+    }
+    std::unique_ptr<engine::FrontEnd> frontEnd = app::MakeFrontEnd(o, &error);
+    if (!frontEnd) {
+        std::fprintf(stderr, "dragonegg: %s\n", error.c_str());
+        return 1;
+    }
+    return runner.Run(*frontEnd);
+}

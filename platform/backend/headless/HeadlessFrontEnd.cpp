@@ -1,0 +1,23 @@
+#include "platform/backend/headless/HeadlessFrontEnd.h"
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+bool HeadlessFrontEnd::Open(Engine& engine, std::string*) {
+    engine.application().headless = true;
+    engine.application().captureScreenshot = [this, &engine](const std::string& path, std::string* error) {
+        return Screenshot(engine, path, error);
+    };
+    return true;
+}
+
+bool HeadlessFrontEnd::Screenshot(Engine& engine, const std::string& path, std::string* error) {
+    if (!capture_) {
+        if (error) *error = "no renderer";
+        return false;
+    }
+    return capture_(engine, path, error);
+}
+
+}  // namespace engine

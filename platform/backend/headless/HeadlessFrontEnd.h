@@ -1,0 +1,28 @@
+#pragma once
+// The front end with no window and no sound: frames of exactly 1/60 s of game time, as fast as they run.
+#include <functional>
+
+#include "platform/engine/FrontEnd.h"
+
+namespace engine {
+
+class HeadlessFrontEnd : public FrontEnd {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    // Draws the current frame into a PNG; set when an off-screen renderer is built in.
+    using Capture = std::function<bool(Engine&, const std::string& path, std::string* error)>;
+    explicit HeadlessFrontEnd(Capture capture = nullptr) : capture_(std::move(capture)) {}
+
+    bool Open(Engine& engine, std::string* error) override;
+    bool PumpEvents(Engine&) override { return true; }
+    float NextFrameDelta(Engine&) override { return kFrameSeconds; }
+    void Present(Engine&) override {}
+    bool Screenshot(Engine& engine, const std::string& path, std::string* error) override;
+    bool realTime() const override { return false; }
+
+private:
+    Capture capture_;
+};
+
+}  // namespace engine

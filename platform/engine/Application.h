@@ -1,0 +1,46 @@
+#pragma once
+// What the game asks of the running application: where its files live, which platform and language,
+// and how to capture the screen.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// The engine's numbers for platforms and languages.
+enum class RuntimePlatform { IPhonePlayer = 8, Android = 11, LinuxPlayer = 13, LinuxEditor = 16 };
+
+enum class SystemLanguage {
+    Chinese = 6,
+    English = 10,
+    French = 14,
+    German = 15,
+    Italian = 21,
+    Japanese = 22,
+    Portuguese = 28,
+    Russian = 30,
+    Spanish = 34,
+    Ukrainian = 37,
+    Unknown = 42
+};
+
+struct Application {
+    std::string persistentDataPath;
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    int systemLanguage = int(SystemLanguage::English);
+    bool headless = true;
+    int screenWidth = 540;
+    int screenHeight = 960;
+    bool quitRequested = false;
+    // Writes the current frame as a PNG; empty when the front end cannot draw.
+    std::function<bool(const std::string& path, std::string* error)> captureScreenshot;
+    // The screen point (pixels, origin top left) of a named world object's centre or UI element's centre;
+    // empty when nothing of that name can be hit. Filled by the scene's camera and canvas.
+    std::function<std::optional<Vec2>(const std::string& name)> locateOnScreen;
+    // Script commands served by a platform service rather than the runner (for example "ad-close").
+    std::function<bool(const std::string& command, std::string* error)> serviceCommand;
+};
+
+}  // namespace engine

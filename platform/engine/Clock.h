@@ -1,0 +1,66 @@
+#pragma once
+// The device clock (UTC and local date-time), behind an interface so that tests and scripts set it.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct DateTime {
+    int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0, millisecond = 0;
+
+    // Treats the fields as a calendar date-time and counts seconds from 1970-01-01 00:00:00 of the same kind.
+    int64_t ToUnixSeconds() const;
+    static DateTime FromUnixSeconds(int64_t seconds, int millisecond = 0);
+    DateTime AddSeconds(int64_t s) const { return FromUnixSeconds(ToUnixSeconds() + s, millisecond); }
+    int DayOfWeek() const;  // 0 = Sunday
+    auto operator<=>(const DateTime&) const = default;
+    std::string ToIso() const;  // "2026-12-22T23:35:10"
+};
+
+class DeviceClock {
+public:
+    virtual ~DeviceClock() = default;
+    virtual double UtcNowSeconds() const = 0;          // Unix seconds with fraction
+    virtual int LocalOffsetSeconds() const = 0;        // local time minus UTC
+    virtual void Advance(double gameSeconds) {}        // called by the engine each frame
+    virtual void Shift(double seconds) {}              // moves the clock without game time passing
+
+    DateTime UtcNow() const;
+    DateTime Now() const;  // local
+};
+
+// Real wall-clock time and the system's time zone.
+class SystemClock : public DeviceClock {
+public:
+    double UtcNowSeconds() const override;
+    int LocalOffsetSeconds() const override;
+    void Shift(double seconds) override { shift_ += seconds; }
+
+private:
+    double shift_ = 0;
+};
+
+// A clock that starts at a given moment and advances with game time only.
+class SimulatedClock : public DeviceClock {
+public:
+    explicit SimulatedClock(double utcStart, int localOffsetSeconds = 0) : utc_(utcStart), offset_(localOffsetSeconds) {}
+    double UtcNowSeconds() const override { return utc_; }
+    int LocalOffsetSeconds() const override { return offset_; }
+    void Advance(double gameSeconds) override { utc_ += gameSeconds; }
+    void Shift(double seconds) override { utc_ += seconds; }
+    void Set(double utc) { utc_ = utc; }
+    void SetLocalOffset(int seconds) { offset_ = seconds; }
+
+private:
+    double utc_;
+    int offset_;
+};
+
+// The system time zone's offset from UTC at the given moment, in seconds.
+int SystemLocalOffsetSeconds(double utcSeconds);
+
+// Parses "2026-12-22T23:35:10Z", "2026-12-22T23:35:10+03:00", "2026-12-22 23:35:10" (taken as UTC)
+// or plain Unix seconds. Returns false for anything else.
+bool ParseTimeArgument(const std::string& text, double* utcSeconds);
+
+}  // namespace engine

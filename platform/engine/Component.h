@@ -1,0 +1,85 @@
+#pragma once
+// A component on a game object. The engine calls its hooks in this order:
+//   Awake, OnEnable    when the object is made (or its scene loads) and is active; AddComponent on a live object
+//   Start              once, before the component's first Update, and before any Update of its scene
+//   FixedUpdate        every physics step;  Update, then LateUpdate, every frame while active and enabled
+//   OnDisable          when disabled or deactivated, and before destruction
+//   OnDestroy          at the end of the frame of a Destroy call (or when its scene is unloaded)
+//   OnApplicationPause(bool), OnApplicationQuit   to every live component
+// A failure thrown by a hook is logged at the exception level and ends only that hook.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    const std::string& name() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Routines and timers belong to this component and end with it (and when its object is deactivated).
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+    void Invoke(std::function<void()> fn, float delaySeconds);
+    void InvokeRepeating(std::function<void()> fn, float delaySeconds, float repeatSeconds);
+    void CancelInvoke();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+    // True for components whose Update the engine must call; a component with no per-frame work can say
+    // false so that idle scenes cost nothing.
+    virtual bool wantsUpdate() const { return true; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool destroyPending_ = false;
+};
+
+using Behaviour = Component;
+
+}  // namespace engine
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// A named object in a scene: a transform, an active flag and a list of components it owns.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+struct Scene;
+
+class GameObject : public Object {
+public:
+    GameObject(Engine& engine, std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Engine& engine() const { return *engine_; }
+    Scene* scene() const { return scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool value);
+    bool destroyPending() const { return destroyPending_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* c : transform_.children())
+            if (T* t = c->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+        std::vector<T*> out;
+        collect<T>(out, includeInactive);
+        return out;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+
+    void attach(std::unique_ptr<Component> c);
+    static bool isGone(const Component* c);
+    void onParentChanged();
+    template <class T>
+    void collect(std::vector<T*>& out, bool includeInactive) {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* c : transform_.children()) c->gameObject().collect<T>(out, includeInactive);
+    }
+
+    Engine* engine_;
+    std::string name_;
+    Transform transform_;
+    Scene* scene_ = nullptr;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

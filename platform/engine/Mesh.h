@@ -1,0 +1,22 @@
+#pragma once
+// A triangle mesh with per-vertex colour, in the object's local space. Made by code (procedural art).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+struct Mesh {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;  // one per position; may be empty (flat shading is then used)
+    std::vector<Color> colors;  // one per position
+    std::vector<uint32_t> indices;  // three per triangle
+
+    size_t triangleCount() const { return indices.size() / 3; }
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+// The one-shot effects. Each is a handful of struck tones and noise hits, enveloped so that it starts and
+// ends at silence.
+#include "scenes/sounds/SoundRecipes.h"
+#include "scenes/sounds/Synth.h"
+
+namespace scenes::sounds {
+namespace {
+
+using namespace synth;
+
+// A held envelope: the partials' own ring times shape the note, this only fades it in and out.
+constexpr Adsr Held(float attack, float release) { return {attack, 0.0f, 1.0f, release}; }
+
+// A bright small bell: harmonic, with quick upper partials, for chimes and arpeggios.
+Instrument Chime(float ring) {
+    return {{{1.0f, 1.0f, ring}, {2.0f, 0.35f, ring * 0.5f}, {3.0f, 0.15f, ring * 0.3f}, {4.2f, 0.08f, ring * 0.15f}},
+            Held(0.002f, 0.12f)};
+}
+
+}  // namespace
+
+engine::AudioClipPtr MakeEggTap() {
+    Mix mix = Mix::OneShot();
+    // The shell answers as a small hollow body whose pitch sags right after the strike.
+    const Instrument shell{{{1.0f, 1.0f, 0.09f}, {2.31f, 0.35f, 0.05f}, {4.1f, 0.12f, 0.025f}}, Held(0.001f, 0.03f)};
+    mix.Add(0.0, Play(shell, Glide{620.0f, 430.0f, 0.04f}, 0.12f));
+    Noise noise(0x5EED0001u);
+    const NoiseHit knock{FilterKind::BandPass, Glide{2600.0f, 1200.0f, 0.02f}, 1.2f, {0.0005f, 0.015f, 0.0f, 0.01f}};
+    mix.Add(0.0, Play(knock, 0.02f, noise), 0.4f);
+    return ToClip("eggTap", mix.signal(), kEffectPeak);
+}
+
+engine::AudioClipPtr MakeRewardEarned() {
+    Mix mix = Mix::OneShot();
+    const Instrument bell = Chime(0.9f);
+    const float arpeggio[] = {84, 88, 91, 96};  // C6 E6 G6 C7
+    for (int i = 0; i < 4; ++i) {
+        const float gate = i == 3 ? 0.75f : 0.45f;
+        mix.Add(0.07 * i, Play(bell, MidiToHz(arpeggio[i]), gate), i == 3 ? 1.0f : 0.8f);
+    }
+    // A soft chord under the top note holds the reward open for a moment.
+    mix.Add(0.21, Play(Chime(1.2f), MidiToHz(79), 0.7f), 0.3f);
+    mix.Add(0.21, Play(Chime(1.2f), MidiToHz(76), 0.7f), 0.25f);
+    // Sparkle: tiny high pings scattered over the ringing chord, thinning out.
+    Noise noise(0x5EED0002u);
+    const Instrument ping{{{1.0f, 1.0f, 0.12f}, {2.0f, 0.2f, 0.05f}}, Held(0.001f, 0.03f)};
+    const float sparkle[] = {100, 103, 105, 108, 110, 112};  // E7..E8, pentatonic
+    for (int i = 0; i < 14; ++i) {
+        const double at = 0.18 + 0.6 * (i / 14.0) + noise.Uniform(0.0f, 0.03f);
+        const float note = sparkle[int(noise.Uniform(0.0f, 5.99f))];
+        mix.Add(at, Play(ping, MidiToHz(note), 0.12f), 0.22f * (1.0f - i / 18.0f));
+    }
+    return ToClip("rewardEarned", mix.signal(), kEffectPeak);
+}
+
+engine::AudioClipPtr MakeInterfaceClick() {
+    Mix mix = Mix::OneShot();
+    const Instrument blip{{{1.0f, 1.0f, 0.03f}, {2.0f, 0.3f, 0.015f}}, Held(0.0008f, 0.01f)};
+    mix.Add(0.0, Play(blip, Glide{1500.0f, 1100.0f, 0.01f}, 0.035f));
+    Noise noise(0x5EED0003u);
+    const NoiseHit tick{FilterKind::HighPass, Glide::Fixed(4000.0f), 0.7f, {0.0003f, 0.004f, 0.0f, 0.003f}};
+    mix.Add(0.0, Play(tick, 0.004f, noise), 0.25f);
+    return ToClip("interfaceClick", mix.signal(), kEffectPeak);
+}
+
+engine::AudioClipPtr MakePowerUpButton() {
+    Mix mix = Mix::OneShot();
+    // A bright buzzy tone that climbs two octaves with a fast wobble, then lands on a ding.
+    Instrument riser{{{1.0f, 1.0f}, {2.0f, 0.4f}, {3.0f, 0.3f}, {4.0f, 0.15f}, {5.0f, 0.1f}}, Held(0.01f, 0.1f)};
+    riser.vibratoHz = 14.0f;
+    riser.vibratoSemitones = 0.5f;
+    mix.Add(0.0, Play(riser, Glide{220.0f, 880.0f, 0.33f}, 0.36f), 0.6f);
+    const Instrument shine{{{1.0f, 1.0f}}, Held(0.02f, 0.1f)};
+    mix.Add(0.0, Play(shine, Glide{440.0f, 1760.0f, 0.33f}, 0.36f), 0.2f);
+    mix.Add(0.33, Play(Chime(0.45f), MidiToHz(93), 0.32f), 0.7f);   // A6
+    mix.Add(0.36, Play(Chime(0.45f), MidiToHz(100), 0.3f), 0.35f);  // E7
+    return ToClip("powerUpButton", mix.signal(), kEffectPeak);
+}
+
+engine::AudioClipPtr MakeButtonLocked() {
+    Mix mix = Mix::OneShot();
+    // Two low, dull buzzes, the second lower: a saw with its top dulled and then filtered.
+    Instrument buzz{{}, Held(0.006f, 0.03f)};
+    for (int k = 1; k <= 10; ++k) buzz.partials.push_back({float(k), 1.0f / k, k < 4 ? 0.0f : 0.15f});
+    mix.Add(0.0, Play(buzz, Glide{130.0f, 118.0f, 0.12f}, 0.12f));
+    mix.Add(0.17, Play(buzz, Glide{116.0f, 104.0f, 0.12f}, 0.12f));
+    Signal dull = mix.Take();
+    Filter(dull, FilterKind::LowPass, Glide::Fixed(900.0f), 0.7f);
+    return ToClip("buttonLocked", dull, kEffectPeak);
+}
+
+engine::AudioClipPtr MakeCandyCaneCracked() {
+    Mix mix = Mix::OneShot();
+    Noise noise(0x5EED0006u);
+    // The crack: a sharp snap and two smaller splinters, then a low knock of the body breaking.
+    const NoiseHit snap{FilterKind::BandPass, Glide{4200.0f, 2500.0f, 0.03f}, 0.9f, {0.0005f, 0.03f, 0.0f, 0.01f}};
+    const float splinters[][2] = {{0.0f, 1.0f}, {0.018f, 0.6f}, {0.04f, 0.45f}};
+    for (const auto& [at, gain] : splinters) mix.Add(at, Play(snap, 0.012f, noise), gain);
+    const NoiseHit body{FilterKind::BandPass, Glide::Fixed(900.0f), 1.5f, {0.001f, 0.05f, 0.0f, 0.02f}};
+    mix.Add(0.0, Play(body, 0.04f, noise), 0.5f);
+    // The sweet part: a major third of little bells.
+    mix.Add(0.05, Play(Chime(0.5f), MidiToHz(96), 0.45f), 0.5f);   // C7
+    mix.Add(0.09, Play(Chime(0.5f), MidiToHz(100), 0.4f), 0.4f);   // E7
+    return ToClip("candyCaneCracked", mix.signal(), kEffectPeak);
+}
+
+engine::AudioClipPtr MakeDiamondsCracked() {
+    Mix mix = Mix::OneShot();
+    Noise noise(0x5EED0007u);
+    const NoiseHit hiss{FilterKind::HighPass, Glide{3000.0f, 6000.0f, 0.2f}, 0.7f, {0.001f, 0.18f, 0.0f, 0.05f}};
+    mix.Add(0.0, Play(hiss, 0.25f, noise), 0.5f);
+    // Shards of glass: short inharmonic pings, dense at the break and thinning out.
+    for (int i = 0; i < 28; ++i) {
+        const float u = noise.Uniform(0.0f, 1.0f);
+        const double at = 0.3 * u * u;
+        const Instrument shard{{{1.0f, 1.0f, noise.Uniform(0.05f, 0.15f)}, {2.7f, 0.3f, 0.03f}}, Held(0.0005f, 0.02f)};
+        const float gain = noise.Uniform(0.2f, 0.5f) * float(1.0 - at / 0.4);
+        mix.Add(at, Play(shard, noise.Uniform(2500.0f, 9000.0f), 0.15f), gain);
+    }
+    // The shimmer: a high major chord that swells in and trembles as it fades.
+    Instrument glow{{{1.0f, 1.0f, 1.0f}, {2.0f, 0.15f, 0.4f}}, {0.02f, 0.0f, 1.0f, 0.2f}};
+    glow.vibratoHz = 6.0f;
+    glow.vibratoSemitones = 0.08f;
+    const float chord[] = {100, 104, 107, 112};  // E7 G#7 B7 E8
+    for (int i = 0; i < 4; ++i) mix.Add(0.08 + 0.03 * i, Play(glow, MidiToHz(chord[i]), 0.8f), 0.22f);
+    return ToClip("diamondsCracked", mix.signal(), kEffectPeak);
+}
+
+engine::AudioClipPtr MakeEat() {
+    Mix mix = Mix::OneShot();
+    Noise noise(0x5EED0008u);
+    // Three chomps: a closing mouth is a band of noise sliding down, with a soft thump of the jaw.
+    const NoiseHit chomp{FilterKind::BandPass, Glide{1400.0f, 500.0f, 0.07f}, 2.0f, {0.004f, 0.08f, 0.0f, 0.02f}};
+    const NoiseHit crunch{FilterKind::HighPass, Glide::Fixed(3500.0f), 0.7f, {0.001f, 0.02f, 0.0f, 0.01f}};
+    const Instrument jaw{{{1.0f, 1.0f, 0.08f}}, Held(0.002f, 0.02f)};
+    const float gains[] = {1.0f, 0.85f, 0.7f};
+    for (int i = 0; i < 3; ++i) {
+        const double at = 0.17 * i;
+        mix.Add(at, Play(chomp, 0.07f, noise), gains[i]);
+        mix.Add(at, Play(crunch, 0.02f, noise), 0.25f * gains[i]);
+        mix.Add(at + 0.01, Play(jaw, Glide{170.0f, 90.0f, 0.05f}, 0.06f), 0.6f * gains[i]);
+    }
+    return ToClip("eat", mix.signal(), kEffectPeak);
+}
+
+}  // namespace scenes::sounds
