@@ -8,7 +8,7 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine::Engine() : clock_(std::make_unique<SystemClock>()) {
+Engine::Engine() : clock_(std::make_unique<SystemClock>()), audio_(std::make_unique<SilentAudioOutput>()) {
     previousCurrent_ = gCurrent;
     gCurrent = this;
     scenes_.push_back(std::make_unique<Scene>(Scene{"", false}));
@@ -301,6 +301,7 @@ void Engine::Step(float dt) {
     time_.time += dt;
     time_.frameCount++;
     clock_->Advance(dt);
+    audio_->Advance(dt);
 
     runStarts();
 

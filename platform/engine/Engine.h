@@ -25,6 +25,7 @@
 #include "platform/engine/Signal.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/audio/AudioOutput.h"
 
 namespace engine {
 
@@ -103,6 +104,9 @@ public:
     Application& application() { return application_; }
     DeviceClock& clock() { return *clock_; }
     void SetClock(std::unique_ptr<DeviceClock> clock) { clock_ = std::move(clock); }
+    // Silent until a back end sets a real one.
+    AudioOutput& audio() { return *audio_; }
+    void SetAudioOutput(std::unique_ptr<AudioOutput> output) { audio_ = std::move(output); }
 
     // --- routines and timers (reached through Component)
     RoutineId StartRoutine(Component* owner, Routine routine);
@@ -164,6 +168,7 @@ private:
     RandomSource random_;
     Application application_;
     std::unique_ptr<DeviceClock> clock_;
+    std::unique_ptr<AudioOutput> audio_;
     Engine* previousCurrent_ = nullptr;
 };
 
