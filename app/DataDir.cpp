@@ -34,9 +34,9 @@ bool EnsureDirectory(const std::string& dir, std::string* error) {
 int SystemLanguageFromEnvironment() {
     using engine::SystemLanguage;
     static const std::map<std::string, SystemLanguage> codes = {
-        {"en", SystemLanguage::English}, {"ru", SystemLanguage::Russian},    {"de", SystemLanguage::German},
-        {"fr", SystemLanguage::French},  {"es", SystemLanguage::Spanish},    {"it", SystemLanguage::Italian},
-        {"ja", SystemLanguage::Japanese}, {"zh", SystemLanguage::Chinese},   {"pt", SystemLanguage::Portuguese},
+        {"en", SystemLanguage::English},  {"ru", SystemLanguage::Russian}, {"de", SystemLanguage::German},
+        {"fr", SystemLanguage::French},   {"es", SystemLanguage::Spanish}, {"it", SystemLanguage::Italian},
+        {"ja", SystemLanguage::Japanese}, {"zh", SystemLanguage::Chinese}, {"pt", SystemLanguage::Portuguese},
         {"uk", SystemLanguage::Ukrainian}};
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);

@@ -79,8 +79,12 @@ bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* 
     using Kind = ScriptCommand::Kind;
     auto& input = engine_->input();
     switch (c.kind) {
-        case Kind::Wait: StepFor(c.number, fe); return true;
-        case Kind::Frames: StepFrames(int64_t(c.number), fe); return true;
+        case Kind::Wait:
+            StepFor(c.number, fe);
+            return true;
+        case Kind::Frames:
+            StepFrames(int64_t(c.number), fe);
+            return true;
         case Kind::Tap:
         case Kind::TapObject: {
             engine::Vec2 at{float(c.x), float(c.y)};
@@ -99,12 +103,24 @@ bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* 
             StepFrame(fe);
             return true;
         }
-        case Kind::Key: input.PressKey(c.text); StepFrame(fe); return true;
-        case Kind::Pause: engine_->SendApplicationPause(true); return true;
-        case Kind::Resume: engine_->SendApplicationPause(false); return true;
-        case Kind::Clock: engine_->clock().Shift(c.number); return true;
-        case Kind::Shot: return fe.Screenshot(*engine_, c.text, error) || (error->insert(0, "shot " + c.text + ": "), false);
-        case Kind::Quit: Quit(); return true;
+        case Kind::Key:
+            input.PressKey(c.text);
+            StepFrame(fe);
+            return true;
+        case Kind::Pause:
+            engine_->SendApplicationPause(true);
+            return true;
+        case Kind::Resume:
+            engine_->SendApplicationPause(false);
+            return true;
+        case Kind::Clock:
+            engine_->clock().Shift(c.number);
+            return true;
+        case Kind::Shot:
+            return fe.Screenshot(*engine_, c.text, error) || (error->insert(0, "shot " + c.text + ": "), false);
+        case Kind::Quit:
+            Quit();
+            return true;
         case Kind::AdClose:
         case Kind::AdFinish: {
             auto& serve = engine_->application().serviceCommand;

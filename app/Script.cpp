@@ -29,7 +29,9 @@ std::vector<std::string> Words(const std::string& line) {
 // Fills `c` from the words after the command name; returns an error text or "".
 std::string Fill(ScriptCommand& c, const std::vector<std::string>& w) {
     const size_t args = w.size() - 1;
-    auto want = [&](size_t n) { return args == n ? std::string() : w[0] + " takes " + std::to_string(n) + " argument(s)"; };
+    auto want = [&](size_t n) {
+        return args == n ? std::string() : w[0] + " takes " + std::to_string(n) + " argument(s)";
+    };
     switch (c.kind) {
         case Kind::Wait:
         case Kind::Frames:
@@ -65,10 +67,9 @@ std::string Fill(ScriptCommand& c, const std::vector<std::string>& w) {
 
 Script ParseScript(const std::string& text) {
     static const std::map<std::string, Kind> kinds = {
-        {"wait", Kind::Wait},   {"frames", Kind::Frames},     {"tap", Kind::Tap},
-        {"tap-object", Kind::TapObject}, {"key", Kind::Key},  {"pause", Kind::Pause},
-        {"resume", Kind::Resume}, {"clock", Kind::Clock},     {"shot", Kind::Shot},
-        {"quit", Kind::Quit},   {"ad-close", Kind::AdClose}, {"ad-finish", Kind::AdFinish}};
+        {"wait", Kind::Wait}, {"frames", Kind::Frames}, {"tap", Kind::Tap},          {"tap-object", Kind::TapObject},
+        {"key", Kind::Key},   {"pause", Kind::Pause},   {"resume", Kind::Resume},    {"clock", Kind::Clock},
+        {"shot", Kind::Shot}, {"quit", Kind::Quit},     {"ad-close", Kind::AdClose}, {"ad-finish", Kind::AdFinish}};
     Script s;
     std::istringstream in(text);
     std::string line;

@@ -17,8 +17,8 @@ Messenger::Table<Messenger::BroadcastBundleHandler>& Messenger::BROADCAST_BUNDLE
 namespace {
 
 template <class H>
-void Add(std::map<MessengerKeys, std::shared_ptr<const std::vector<H>>, MessengerComparator>& table,
-         MessengerKeys key, H handler) {
+void Add(std::map<MessengerKeys, std::shared_ptr<const std::vector<H>>, MessengerComparator>& table, MessengerKeys key,
+         H handler) {
     auto& entry = table[key];
     auto list = entry ? std::make_shared<std::vector<H>>(*entry) : std::make_shared<std::vector<H>>();
     list->push_back(std::move(handler));

@@ -7,8 +7,10 @@ std::function<void()> SceneUtils::sceneSessionReporter;
 
 const char* SceneNameOf(SCENE_NAME scene) {
     switch (scene) {
-        case SCENE_NAME::TheEgg: return "TheEgg";
-        case SCENE_NAME::CoinsCollector: return "CoinsCollector";
+        case SCENE_NAME::TheEgg:
+            return "TheEgg";
+        case SCENE_NAME::CoinsCollector:
+            return "CoinsCollector";
     }
     return "";
 }

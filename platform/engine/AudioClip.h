@@ -13,9 +13,7 @@ struct AudioClip {
     int channels = 1;
     std::vector<int16_t> samples;
 
-    float length() const {
-        return samples.empty() ? 0.0f : float(samples.size() / channels) / float(sampleRate);
-    }
+    float length() const { return samples.empty() ? 0.0f : float(samples.size() / channels) / float(sampleRate); }
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -20,10 +20,10 @@ struct DateTime {
 class DeviceClock {
 public:
     virtual ~DeviceClock() = default;
-    virtual double UtcNowSeconds() const = 0;          // Unix seconds with fraction
-    virtual int LocalOffsetSeconds() const = 0;        // local time minus UTC
-    virtual void Advance(double gameSeconds) {}        // called by the engine each frame
-    virtual void Shift(double seconds) {}              // moves the clock without game time passing
+    virtual double UtcNowSeconds() const = 0;    // Unix seconds with fraction
+    virtual int LocalOffsetSeconds() const = 0;  // local time minus UTC
+    virtual void Advance(double gameSeconds) {}  // called by the engine each frame
+    virtual void Shift(double seconds) {}        // moves the clock without game time passing
 
     DateTime UtcNow() const;
     DateTime Now() const;  // local
@@ -43,16 +43,23 @@ private:
 // A clock that starts at a given moment and advances with game time only.
 class SimulatedClock : public DeviceClock {
 public:
-    explicit SimulatedClock(double utcStart, int localOffsetSeconds = 0) : utc_(utcStart), offset_(localOffsetSeconds) {}
-    double UtcNowSeconds() const override { return utc_; }
+    explicit SimulatedClock(double utcStart, int localOffsetSeconds = 0)
+        : start_(utcStart), offset_(localOffsetSeconds) {}
+    double UtcNowSeconds() const override { return start_ + elapsed_; }
     int LocalOffsetSeconds() const override { return offset_; }
-    void Advance(double gameSeconds) override { utc_ += gameSeconds; }
-    void Shift(double seconds) override { utc_ += seconds; }
-    void Set(double utc) { utc_ = utc; }
+    void Advance(double gameSeconds) override { elapsed_ += gameSeconds; }
+    void Shift(double seconds) override { elapsed_ += seconds; }
+    void Set(double utc) {
+        start_ = utc;
+        elapsed_ = 0;
+    }
     void SetLocalOffset(int seconds) { offset_ = seconds; }
 
 private:
-    double utc_;
+    // Frame times are summed apart from the start: added one by one to a present-day Unix time they would
+    // lose a microsecond a frame.
+    double start_;
+    double elapsed_ = 0;
     int offset_;
 };
 

@@ -8,9 +8,7 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 Engine& Component::engine() const { return gameObject_->engine(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_->activeInHierarchy() && !destroyPending_;
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy() && !destroyPending_; }
 
 void Component::setEnabled(bool value) {
     if (enabled_ == value) return;

@@ -67,7 +67,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
 };
 

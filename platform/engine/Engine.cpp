@@ -179,7 +179,7 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
 
 GameObject* Engine::Find(std::string_view name) const {
     for (auto& o : objects_)
-        if (o->activeInHierarchy_ && !o->destroyPending_ && o->name_ == name) return o.get();
+        if (o->activeInHierarchy_ && o->name_ == name) return o.get();
     return nullptr;
 }
 

@@ -141,9 +141,9 @@ private:
     void guarded(Component* c, const char* hook, F&& f);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;          // every component, in creation order
+    std::vector<Component*> components_;  // every component, in creation order
     std::vector<Component*> pendingStart_;
-    std::vector<GameObject*> building_;           // made inside Instantiate or a scene builder
+    std::vector<GameObject*> building_;  // made inside Instantiate or a scene builder
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;

@@ -65,9 +65,12 @@ size_t Engine::runningRoutineCount() const {
 static bool Due(const RoutineState& s, double now, int64_t frame) {
     if (frame <= s.waitFrame) return false;
     switch (s.wait) {
-        case RoutineState::Wait::Seconds: return now >= s.resumeAt;
-        case RoutineState::Wait::Until: return !s.condition || s.condition();
-        default: return true;
+        case RoutineState::Wait::Seconds:
+            return now >= s.resumeAt;
+        case RoutineState::Wait::Until:
+            return !s.condition || s.condition();
+        default:
+            return true;
     }
 }
 

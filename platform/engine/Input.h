@@ -12,8 +12,8 @@ struct InputState {
     // Window pixels in canvas reference units are not used here: screen pixels, origin top left, y down.
     Vec2 pointerPosition;
     bool pointerHeld = false;
-    bool pointerPressed = false;   // went down this frame
-    bool pointerReleased = false;  // went up this frame
+    bool pointerPressed = false;           // went down this frame
+    bool pointerReleased = false;          // went up this frame
     std::vector<std::string> keysPressed;  // keys that went down this frame, by name ("F12", "Escape", "a")
 
     void Press(Vec2 at) {

@@ -33,13 +33,18 @@ Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
 
 Quat Slerp(Quat a, Quat b, float t) {
     float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
     float wa, wb;
     if (d > 0.9995f) {
-        wa = 1 - t; wb = t;
+        wa = 1 - t;
+        wb = t;
     } else {
         float th = std::acos(d), s = std::sin(th);
-        wa = std::sin((1 - t) * th) / s; wb = std::sin(t * th) / s;
+        wa = std::sin((1 - t) * th) / s;
+        wb = std::sin(t * th) / s;
     }
     Quat q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
     float l = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
@@ -49,10 +54,22 @@ Quat Slerp(Quat a, Quat b, float t) {
 Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {
     Mat4 o;
     Vec3 cx = r * Vec3{s.x, 0, 0}, cy = r * Vec3{0, s.y, 0}, cz = r * Vec3{0, 0, s.z};
-    o.m[0] = cx.x; o.m[1] = cx.y; o.m[2] = cx.z; o.m[3] = 0;
-    o.m[4] = cy.x; o.m[5] = cy.y; o.m[6] = cy.z; o.m[7] = 0;
-    o.m[8] = cz.x; o.m[9] = cz.y; o.m[10] = cz.z; o.m[11] = 0;
-    o.m[12] = t.x; o.m[13] = t.y; o.m[14] = t.z; o.m[15] = 1;
+    o.m[0] = cx.x;
+    o.m[1] = cx.y;
+    o.m[2] = cx.z;
+    o.m[3] = 0;
+    o.m[4] = cy.x;
+    o.m[5] = cy.y;
+    o.m[6] = cy.z;
+    o.m[7] = 0;
+    o.m[8] = cz.x;
+    o.m[9] = cz.y;
+    o.m[10] = cz.z;
+    o.m[11] = 0;
+    o.m[12] = t.x;
+    o.m[13] = t.y;
+    o.m[14] = t.z;
+    o.m[15] = 1;
     return o;
 }
 
@@ -106,12 +123,20 @@ Mat4 Mat4::InverseAffine() const {
     Mat4 o;
     if (std::fabs(det) < 1e-20f) return o;
     float inv = 1.0f / det;
-    o(0, 0) = A * inv; o(0, 1) = -(b * i - c * h) * inv; o(0, 2) = (b * f - c * e) * inv;
-    o(1, 0) = B * inv; o(1, 1) = (a * i - c * g) * inv; o(1, 2) = -(a * f - c * d) * inv;
-    o(2, 0) = C * inv; o(2, 1) = -(a * h - b * g) * inv; o(2, 2) = (a * e - b * d) * inv;
+    o(0, 0) = A * inv;
+    o(0, 1) = -(b * i - c * h) * inv;
+    o(0, 2) = (b * f - c * e) * inv;
+    o(1, 0) = B * inv;
+    o(1, 1) = (a * i - c * g) * inv;
+    o(1, 2) = -(a * f - c * d) * inv;
+    o(2, 0) = C * inv;
+    o(2, 1) = -(a * h - b * g) * inv;
+    o(2, 2) = (a * e - b * d) * inv;
     Vec3 t{m[12], m[13], m[14]};
     Vec3 it = o.MultiplyVector(t);
-    o.m[12] = -it.x; o.m[13] = -it.y; o.m[14] = -it.z;
+    o.m[12] = -it.x;
+    o.m[13] = -it.y;
+    o.m[14] = -it.z;
     return o;
 }
 

@@ -27,9 +27,24 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     static constexpr Vec3 zero() { return {0, 0, 0}; }
     static constexpr Vec3 one() { return {1, 1, 1}; }
@@ -104,8 +119,8 @@ struct Mat4 {
     static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
     static Mat4 Perspective(float fovYDeg, float aspect, float nearZ, float farZ);
     Mat4 operator*(const Mat4& o) const;
-    Vec3 MultiplyPoint(Vec3 p) const;      // with perspective divide
-    Vec3 MultiplyPoint3x4(Vec3 p) const;   // affine only
+    Vec3 MultiplyPoint(Vec3 p) const;     // with perspective divide
+    Vec3 MultiplyPoint3x4(Vec3 p) const;  // affine only
     Vec3 MultiplyVector(Vec3 v) const;
     Mat4 InverseAffine() const;
     float operator()(int row, int col) const { return m[col * 4 + row]; }

@@ -10,8 +10,8 @@ namespace engine {
 
 struct Mesh {
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;  // one per position; may be empty (flat shading is then used)
-    std::vector<Color> colors;  // one per position
+    std::vector<Vec3> normals;      // one per position; may be empty (flat shading is then used)
+    std::vector<Color> colors;      // one per position
     std::vector<uint32_t> indices;  // three per triangle
 
     size_t triangleCount() const { return indices.size() / 3; }

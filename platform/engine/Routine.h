@@ -132,7 +132,6 @@ struct Routine::promise_type::Nested {
     }
 };
 
-
 inline Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForSeconds w) {
     return Suspend{RoutineState::Wait::Seconds, w.seconds, {}};
 }

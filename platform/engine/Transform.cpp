@@ -60,13 +60,9 @@ Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localR
 
 Vec3 Transform::lossyScale() const { return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_; }
 
-void Transform::setPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
-void Transform::setRotation(Quat world) {
-    localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
-}
+void Transform::setRotation(Quat world) { localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world; }
 
 void Transform::LookAt(Vec3 worldTarget, Vec3 up) { setRotation(Quat::LookRotation(worldTarget - position(), up)); }
 

@@ -22,7 +22,17 @@ struct DrawTriangles {
     std::vector<int> indices;  // three per triangle
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct DrawText {
     std::string text;  // rich text: <b>, <i>, <color=#RRGGBB[AA]>, <size=N> tags, '\n' line breaks
