@@ -86,21 +86,22 @@ engine::AudioClipPtr MakeButtonLocked() {
     mix.Add(0.17, Play(buzz, Glide{116.0f, 104.0f, 0.12f}, 0.12f));
     Signal dull = mix.Take();
     Filter(dull, FilterKind::LowPass, Glide::Fixed(900.0f), 0.7f);
-    return ToClip("buttonLocked", dull, kEffectPeak);
+    // A steady buzz is far denser than a struck sound, so it is levelled by loudness, not by its peak.
+    return ToClipAtLoudness("buttonLocked", dull, 0.15f, kEffectPeak);
 }
 
 engine::AudioClipPtr MakeCandyCaneCracked() {
     Mix mix = Mix::OneShot();
     Noise noise(0x5EED0006u);
-    // The crack: a sharp snap and two smaller splinters, then a low knock of the body breaking.
+    // The crack: a sharp snap and a run of smaller splinters, then a low knock of the body breaking.
     const NoiseHit snap{FilterKind::BandPass, Glide{4200.0f, 2500.0f, 0.03f}, 0.9f, {0.0005f, 0.03f, 0.0f, 0.01f}};
-    const float splinters[][2] = {{0.0f, 1.0f}, {0.018f, 0.6f}, {0.04f, 0.45f}};
-    for (const auto& [at, gain] : splinters) mix.Add(at, Play(snap, 0.012f, noise), gain);
+    const float splinters[][2] = {{0.0f, 1.0f}, {0.015f, 0.7f}, {0.032f, 0.8f}, {0.05f, 0.5f}, {0.07f, 0.35f}};
+    for (const auto& [at, gain] : splinters) mix.Add(at, Play(snap, 0.015f, noise), gain);
     const NoiseHit body{FilterKind::BandPass, Glide::Fixed(900.0f), 1.5f, {0.001f, 0.05f, 0.0f, 0.02f}};
     mix.Add(0.0, Play(body, 0.04f, noise), 0.5f);
     // The sweet part: a major third of little bells.
-    mix.Add(0.05, Play(Chime(0.5f), MidiToHz(96), 0.45f), 0.5f);   // C7
-    mix.Add(0.09, Play(Chime(0.5f), MidiToHz(100), 0.4f), 0.4f);   // E7
+    mix.Add(0.06, Play(Chime(0.5f), MidiToHz(96), 0.45f), 0.3f);  // C7
+    mix.Add(0.1, Play(Chime(0.5f), MidiToHz(100), 0.4f), 0.25f);  // E7
     return ToClip("candyCaneCracked", mix.signal(), kEffectPeak);
 }
 
@@ -130,7 +131,7 @@ engine::AudioClipPtr MakeEat() {
     Mix mix = Mix::OneShot();
     Noise noise(0x5EED0008u);
     // Three chomps: a closing mouth is a band of noise sliding down, with a soft thump of the jaw.
-    const NoiseHit chomp{FilterKind::BandPass, Glide{1400.0f, 500.0f, 0.07f}, 2.0f, {0.004f, 0.08f, 0.0f, 0.02f}};
+    const NoiseHit chomp{FilterKind::BandPass, Glide{1400.0f, 500.0f, 0.07f}, 1.2f, {0.004f, 0.08f, 0.0f, 0.02f}};
     const NoiseHit crunch{FilterKind::HighPass, Glide::Fixed(3500.0f), 0.7f, {0.001f, 0.02f, 0.0f, 0.01f}};
     const Instrument jaw{{{1.0f, 1.0f, 0.08f}}, Held(0.002f, 0.02f)};
     const float gains[] = {1.0f, 0.85f, 0.7f};
@@ -138,7 +139,7 @@ engine::AudioClipPtr MakeEat() {
         const double at = 0.17 * i;
         mix.Add(at, Play(chomp, 0.07f, noise), gains[i]);
         mix.Add(at, Play(crunch, 0.02f, noise), 0.25f * gains[i]);
-        mix.Add(at + 0.01, Play(jaw, Glide{170.0f, 90.0f, 0.05f}, 0.06f), 0.6f * gains[i]);
+        mix.Add(at + 0.01, Play(jaw, Glide{170.0f, 90.0f, 0.05f}, 0.06f), 0.25f * gains[i]);
     }
     return ToClip("eat", mix.signal(), kEffectPeak);
 }

@@ -6,9 +6,9 @@ namespace scenes {
 
 std::vector<engine::AudioClipPtr> MakeGameSounds() {
     using namespace sounds;
-    return {MakeEggTap(),         MakeRewardEarned(),   MakeInterfaceClick(),       MakePowerUpButton(),
-            MakeButtonLocked(),   MakeCandyCaneCracked(), MakeDiamondsCracked(),    MakeEat(),
-            MakeTropical(),       MakeJingleBellsInstrumental()};
+    return {MakeEggTap(),       MakeRewardEarned(),           MakeInterfaceClick(),  MakePowerUpButton(),
+            MakeButtonLocked(), MakeCandyCaneCracked(),       MakeDiamondsCracked(), MakeEat(),
+            MakeTropical(),     MakeJingleBellsInstrumental()};
 }
 
 engine::AudioClipPtr FindSound(const std::vector<engine::AudioClipPtr>& sounds, std::string_view name) {

@@ -21,9 +21,8 @@ Instrument Flute() {
 }
 
 // Glockenspiel bars ring with their inharmonic overtones, which is what makes them sound like bells.
-const Instrument kGlockenspiel{
-    {{1.0f, 1.0f, 1.0f}, {2.76f, 0.35f, 0.3f}, {5.4f, 0.15f, 0.12f}, {8.93f, 0.06f, 0.06f}},
-    {0.001f, 0.0f, 1.0f, 0.1f}};
+const Instrument kGlockenspiel{{{1.0f, 1.0f, 1.0f}, {2.76f, 0.35f, 0.3f}, {5.4f, 0.15f, 0.12f}, {8.93f, 0.06f, 0.06f}},
+                               {0.001f, 0.0f, 1.0f, 0.1f}};
 const Instrument kPiano{{{1.0f, 1.0f, 1.2f}, {2.0f, 0.5f, 0.6f}, {3.0f, 0.25f, 0.3f}, {4.0f, 0.12f, 0.2f}},
                         {0.004f, 0.0f, 1.0f, 0.08f}};
 const Instrument kBass{{{1.0f, 1.0f, 1.0f}, {2.0f, 0.3f, 0.4f}, {3.0f, 0.08f, 0.2f}}, {0.006f, 0.0f, 1.0f, 0.07f}};
@@ -122,7 +121,7 @@ engine::AudioClipPtr MakeJingleBellsInstrumental() {
         AddOomPah(mix, band, grid, bar, kChords[size_t(bar)]);
         AddSleighBells(mix, band, grid, bar);
     }
-    return ToClip("jingleBellsInstrumental", mix.signal(), kMusicPeak);
+    return ToClipAtLoudness("jingleBellsInstrumental", mix.signal(), kMusicRms, kMusicMaxPeak);
 }
 
 }  // namespace scenes::sounds

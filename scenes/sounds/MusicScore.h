@@ -36,12 +36,11 @@ struct Chord {
 
 // Plays each note of a bar. The gate is the note's length, capped where the instrument would have rung
 // out anyway, and shifted by `transpose` semitones.
-inline void PlayBar(synth::Mix& mix, synth::Voice& voice, const Grid& grid, int bar,
-                    const std::vector<Note>& notes, float gain, float maxGate, int transpose = 0) {
+inline void PlayBar(synth::Mix& mix, synth::Voice& voice, const Grid& grid, int bar, const std::vector<Note>& notes,
+                    float gain, float maxGate, int transpose = 0) {
     for (const Note& note : notes) {
         const float gate = float(std::min(note.steps * grid.StepSeconds(), double(maxGate)));
-        mix.Add(grid.At(bar, note.step), voice.Note(synth::MidiToHz(float(note.midi + transpose)), gate),
-                gain);
+        mix.Add(grid.At(bar, note.step), voice.Note(synth::MidiToHz(float(note.midi + transpose)), gate), gain);
     }
 }
 

@@ -4,9 +4,11 @@
 
 namespace scenes::sounds {
 
-// Effects sit a little below full scale; music sits lower, under the effects that play over it.
-constexpr float kEffectPeak = 0.7f;  // about -3 dBFS
-constexpr float kMusicPeak = 0.5f;   // about -6 dBFS
+// Effects sit a little below full scale. The two loops share one loudness, a little under the effects that
+// play over them, so that changing eggs does not change the volume of the music.
+constexpr float kEffectPeak = 0.7f;     // about -3 dBFS
+constexpr float kMusicRms = 0.08f;      // about -22 dBFS
+constexpr float kMusicMaxPeak = 0.63f;  // about -4 dBFS
 
 engine::AudioClipPtr MakeEggTap();
 engine::AudioClipPtr MakeRewardEarned();

@@ -78,8 +78,8 @@ void AddPartial(Signal& out, const Partial& partial, double steadyStep, const st
     const float* table = SineTable().data();
     const float decay = partial.t60 > 0 ? float(std::pow(0.001, 1.0 / (partial.t60 * kSampleRate))) : 1.0f;
     // Once 80 dB down a partial is lost under the rest of the note, so its tail is not rendered.
-    const size_t end = partial.t60 > 0 ? std::min(out.size(), size_t(partial.t60 * 80.0 / 60.0 * kSampleRate))
-                                       : out.size();
+    const size_t end =
+        partial.t60 > 0 ? std::min(out.size(), size_t(partial.t60 * 80.0 / 60.0 * kSampleRate)) : out.size();
     float amp = partial.gain;
     uint32_t phase = 0;
     if (steps.empty()) {
@@ -215,11 +215,15 @@ std::vector<Signal> Takes(const NoiseHit& hit, float gate, int count, Noise& noi
     return takes;
 }
 
-engine::AudioClipPtr ToClip(std::string name, const Signal& signal, float peak) {
-    assert(peak > 0.0f && peak < 1.0f);
+namespace {
+
+float PeakOf(const Signal& signal) {
     float loudest = 0.0f;
     for (float s : signal) loudest = std::max(loudest, std::fabs(s));
-    const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
+    return loudest;
+}
+
+engine::AudioClipPtr Quantise(std::string name, const Signal& signal, float scale) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = kSampleRate;
@@ -229,6 +233,24 @@ engine::AudioClipPtr ToClip(std::string name, const Signal& signal, float peak) 
         clip->samples[i] = int16_t(std::lround(std::clamp(signal[i] * scale, -1.0f, 1.0f) * 32767.0f));
     }
     return clip;
+}
+
+}  // namespace
+
+engine::AudioClipPtr ToClip(std::string name, const Signal& signal, float peak) {
+    assert(peak > 0.0f && peak < 1.0f);
+    const float loudest = PeakOf(signal);
+    return Quantise(std::move(name), signal, loudest > 0.0f ? peak / loudest : 0.0f);
+}
+
+engine::AudioClipPtr ToClipAtLoudness(std::string name, const Signal& signal, float rms, float maxPeak) {
+    assert(rms > 0.0f && maxPeak > 0.0f && maxPeak < 1.0f);
+    double sum = 0.0;
+    for (float s : signal) sum += double(s) * s;
+    const float current = signal.empty() ? 0.0f : float(std::sqrt(sum / double(signal.size())));
+    const float loudest = PeakOf(signal);
+    if (current <= 0.0f) return Quantise(std::move(name), signal, 0.0f);
+    return Quantise(std::move(name), signal, std::min(rms / current, maxPeak / loudest));
 }
 
 }  // namespace scenes::synth

@@ -23,12 +23,12 @@ float SineCycles(double phase);
 
 // Deterministic white noise and random choices (xorshift32), so every start-up makes the same sounds.
 class Noise {
-   public:
+public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
     float Next();  // in [-1, 1)
     float Uniform(float lo, float hi);
 
-   private:
+private:
     uint32_t state_;
 };
 
@@ -82,11 +82,11 @@ Signal Play(const NoiseHit& hit, float gate, Noise& noise);
 // An instrument that keeps the notes it has played: a loop strikes the same few pitches and lengths again and
 // again, and rendering each only once keeps start-up quick.
 class Voice {
-   public:
+public:
     explicit Voice(Instrument instrument) : instrument_(std::move(instrument)) {}
     const Signal& Note(float hz, float gate);
 
-   private:
+private:
     Instrument instrument_;
     std::map<std::pair<float, int>, Signal> notes_;
 };
@@ -101,7 +101,7 @@ void Filter(Signal& signal, FilterKind kind, Glide cutoff, float q);
 // Sums notes into one buffer. A one-shot grows to hold its last note; a loop has a fixed length and wraps
 // every tail that would ring past its end around to the start, so the last sample flows into the first.
 class Mix {
-   public:
+public:
     static Mix OneShot() { return Mix(0, false); }
     static Mix Loop(int samples) { return Mix(samples, true); }
 
@@ -109,7 +109,7 @@ class Mix {
     const Signal& signal() const { return out_; }
     Signal Take() { return std::move(out_); }
 
-   private:
+private:
     Mix(int samples, bool loop) : out_(size_t(samples), 0.0f), loop_(loop) {}
     Signal out_;
     bool loop_;
@@ -118,5 +118,9 @@ class Mix {
 // Scales the signal so that its largest sample sits at `peak` (below 1.0, so nothing clips) and quantises it
 // to a mono 16-bit clip.
 engine::AudioClipPtr ToClip(std::string name, const Signal& signal, float peak);
+
+// Scales the signal to the given RMS level instead, so that clips of different density sound equally loud,
+// unless that would push its largest sample past `maxPeak`; then quantises as ToClip does.
+engine::AudioClipPtr ToClipAtLoudness(std::string name, const Signal& signal, float rms, float maxPeak);
 
 }  // namespace scenes::synth

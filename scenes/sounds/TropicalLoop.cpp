@@ -50,19 +50,21 @@ struct Band {
 
 void AddBass(Mix& mix, Band& band, const Grid& grid, int bar, const Chord& chord) {
     // Root, root, fifth, octave, fifth, third: the bounce of a calypso bass.
-    const std::vector<Note> line = {{0, chord.root, 3},      {3, chord.root, 2},      {6, chord.root + 7, 2},
-                                    {8, chord.root + 12, 3}, {12, chord.root + 7, 2}, {14, chord.root + chord.third, 2}};
-    PlayBar(mix, band.bass, grid, bar, line, 0.8f, 0.4f);
+    const std::vector<Note> line = {{0, chord.root, 3},      {3, chord.root, 2},
+                                    {6, chord.root + 7, 2},  {8, chord.root + 12, 3},
+                                    {12, chord.root + 7, 2}, {14, chord.root + chord.third, 2}};
+    PlayBar(mix, band.bass, grid, bar, line, 0.55f, 0.4f);
 }
 
 void AddSteelPan(Mix& mix, Band& band, const Grid& grid, int bar, const Chord& chord) {
     for (int step : {2, 6, 10, 14}) {
-        for (int midi : chord.voicing) mix.Add(grid.At(bar, step), band.steelPan.Note(MidiToHz(float(midi)), 0.2f), 0.16f);
+        for (int midi : chord.voicing)
+            mix.Add(grid.At(bar, step), band.steelPan.Note(MidiToHz(float(midi)), 0.2f), 0.16f);
     }
 }
 
 void AddPercussion(Mix& mix, const Band& band, const Grid& grid, int bar) {
-    for (int step : {0, 8}) mix.Add(grid.At(bar, step), band.kick, 0.7f);
+    for (int step : {0, 8}) mix.Add(grid.At(bar, step), band.kick, 0.45f);
     for (int step = 0; step < grid.StepsPerBar(); ++step) {
         const float gain = step % 4 == 2 ? 0.3f : 0.16f;  // leans on the offbeat eighths
         mix.Add(grid.At(bar, step), band.shaker[size_t(bar * grid.StepsPerBar() + step) % band.shaker.size()], gain);
@@ -88,7 +90,7 @@ engine::AudioClipPtr MakeTropical() {
         AddSteelPan(mix, band, grid, bar, kChords[size_t(bar)]);
         AddPercussion(mix, band, grid, bar);
     }
-    return ToClip("tropical", mix.signal(), kMusicPeak);
+    return ToClipAtLoudness("tropical", mix.signal(), kMusicRms, kMusicMaxPeak);
 }
 
 }  // namespace scenes::sounds

@@ -1,3 +1,5 @@
+#include "platform/engine/audio/Wav.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/audio/Wav.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,7 +17,7 @@ using engine::AudioClip;
 using Bytes = std::vector<uint8_t>;
 
 class WavTest : public ::testing::Test {
-   protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("wav_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -58,8 +58,7 @@ void SetU32(Bytes& b, size_t at, uint32_t v) {
 
 TEST_F(WavTest, RoundTripsMonoAndStereoWithACorrectHeader) {
     const std::vector<AudioClip> clips = {MakeClip(1, 44100, {0, 1, -1, 32767, -32768, 1234, -4321}),
-                                          MakeClip(2, 22050, {100, -100, 32767, -32768, 7, 8}),
-                                          MakeClip(1, 48000, {})};
+                                          MakeClip(2, 22050, {100, -100, 32767, -32768, 7, 8}), MakeClip(1, 48000, {})};
     for (const AudioClip& clip : clips) {
         const std::string path = PathOf("tone.wav");
         std::string error;
@@ -68,10 +67,10 @@ TEST_F(WavTest, RoundTripsMonoAndStereoWithACorrectHeader) {
 
         const Bytes bytes = Load(path);
         ASSERT_EQ(bytes.size(), 44 + 2 * clip.samples.size());
-        EXPECT_EQ(U32At(bytes, 4), bytes.size() - 8);                                    // RIFF size
-        EXPECT_EQ(U32At(bytes, 24), uint32_t(clip.sampleRate));                          // sample rate
-        EXPECT_EQ(U32At(bytes, 28), uint32_t(clip.sampleRate * clip.channels * 2));      // byte rate
-        EXPECT_EQ(U32At(bytes, 40), uint32_t(2 * clip.samples.size()));                  // data size
+        EXPECT_EQ(U32At(bytes, 4), bytes.size() - 8);                                // RIFF size
+        EXPECT_EQ(U32At(bytes, 24), uint32_t(clip.sampleRate));                      // sample rate
+        EXPECT_EQ(U32At(bytes, 28), uint32_t(clip.sampleRate * clip.channels * 2));  // byte rate
+        EXPECT_EQ(U32At(bytes, 40), uint32_t(2 * clip.samples.size()));              // data size
 
         const auto read = engine::ReadWav(path, &error);
         ASSERT_TRUE(read) << error;

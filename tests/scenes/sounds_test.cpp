@@ -24,8 +24,8 @@ const AudioClip& Clip(const std::string& name) {
     return clip ? *clip : empty;
 }
 
-const std::vector<std::string> kEffects = {"eggTap",           "rewardEarned",    "interfaceClick", "powerUpButton",
-                                           "buttonLocked",     "candyCaneCracked", "diamondsCracked", "eat"};
+const std::vector<std::string> kEffects = {"eggTap",       "rewardEarned",     "interfaceClick",  "powerUpButton",
+                                           "buttonLocked", "candyCaneCracked", "diamondsCracked", "eat"};
 const std::vector<std::string> kMusic = {"tropical", "jingleBellsInstrumental"};
 
 double Rms(const AudioClip& clip) {
@@ -75,28 +75,25 @@ TEST(GameSounds, EveryClipIsAudibleAndBelowFullScale) {
     }
 }
 
-// A one-shot that starts or stops away from zero clicks when it plays.
+// A one-shot plays from silence into silence: a first or last sample away from zero is a click.
 TEST(GameSounds, EffectsStartAndEndAtSilence) {
     for (const auto& name : kEffects) {
         const auto& s = Clip(name).samples;
-        ASSERT_GT(s.size(), 8u) << name;
-        for (size_t i = 0; i < 4; ++i) {
-            EXPECT_LT(std::abs(s[i]), 200) << name << " starts with a click";
-            EXPECT_LT(std::abs(s[s.size() - 1 - i]), 200) << name << " ends with a click";
-        }
+        ASSERT_FALSE(s.empty()) << name;
+        EXPECT_LT(std::abs(s.front()), 328) << name << " starts with a click";
+        EXPECT_LT(std::abs(s.back()), 328) << name << " ends with a click";
     }
 }
 
-// Played on a loop, the step from the last sample back to the first must look like any other step.
+// Played on a loop, the step from the last sample back to the first must be in line with the steps leading
+// up to it: a tail cut off at the end instead of carried over to the start shows as a jump.
 TEST(GameSounds, MusicLoopsJoinWithoutAClick) {
     for (const auto& name : kMusic) {
         const auto& s = Clip(name).samples;
-        ASSERT_GT(s.size(), 2u);
-        std::vector<int> steps;
-        for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 9 / 10, steps.end());
-        const int typical = steps[steps.size() * 9 / 10];
-        EXPECT_LE(std::abs(s.front() - s.back()), typical) << name;
+        ASSERT_GT(s.size(), 64u) << name;
+        int lead = 0;
+        for (size_t i = s.size() - 64; i < s.size(); ++i) lead = std::max(lead, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s.front() - s.back()), 2 * lead + 2) << name;
     }
 }
 

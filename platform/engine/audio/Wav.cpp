@@ -34,7 +34,9 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
 void PutTag(std::vector<uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
 
 uint16_t GetU16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-uint32_t GetU32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t GetU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 std::string_view Tag(const uint8_t* p) { return {reinterpret_cast<const char*>(p), 4}; }
 
 std::vector<uint8_t> Encode(const AudioClip& clip) {
