@@ -277,6 +277,12 @@ void Engine::AddFrameHook(FramePhase phase, std::function<void(float)> hook) {
     hooks_[int(phase)].push_back(std::move(hook));
 }
 
+// By index: a hook may register another hook, which must not invalidate the loop.
+void Engine::runHooks(FramePhase phase, float dt) {
+    auto& list = hooks_[int(phase)];
+    for (size_t i = 0; i < list.size(); ++i) list[i](dt);
+}
+
 void Engine::runStarts() {
     std::vector<Component*> waiting;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -314,7 +320,7 @@ void Engine::Step(float dt) {
             Component* c = components_[i];
             if (c->started_ && Runs(c)) guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
-        for (auto& h : hooks_[int(FramePhase::FixedStep)]) h(float(fixedStep));
+        runHooks(FramePhase::FixedStep, float(fixedStep));
     }
 
     const size_t n = components_.size();
@@ -329,7 +335,7 @@ void Engine::Step(float dt) {
         Component* c = components_[i];
         if (c->started_ && Runs(c) && c->wantsUpdate()) guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
-    for (auto& h : hooks_[int(FramePhase::LateFrame)]) h(dt);
+    runHooks(FramePhase::LateFrame, dt);
 
     if (!delayedDestroys_.empty()) {
         std::vector<DelayedDestroy> keep;
@@ -348,7 +354,7 @@ void Engine::Step(float dt) {
         next.swap(pendingScene_);
         LoadSceneNow(next);
     }
-    for (auto& h : hooks_[int(FramePhase::EndFrame)]) h(dt);
+    runHooks(FramePhase::EndFrame, dt);
     input_.EndFrame();
 }
 

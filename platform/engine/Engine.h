@@ -13,6 +13,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -116,6 +120,22 @@ public:
     void CancelTimers(const Component* owner);
     size_t runningRoutineCount() const;
 
+    // --- extensions
+    // One object of type T per engine, made on first use (with the engine when T takes it) and destroyed
+    // with the engine after every object: the physics world, component registries, render scratch space.
+    template <class T>
+    T& extension() {
+        auto it = extensions_.find(std::type_index(typeid(T)));
+        if (it != extensions_.end()) return *static_cast<T*>(it->second.get());
+        T* made;
+        if constexpr (std::is_constructible_v<T, Engine&>)
+            made = new T(*this);
+        else
+            made = new T();
+        extensions_.emplace(std::type_index(typeid(T)), ExtensionPtr(made, [](void* p) { delete static_cast<T*>(p); }));
+        return *made;
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -131,6 +151,7 @@ private:
     void disableComponent(Component* c);
     void beginBuild() { ++buildDepth_; }
     void endBuild();
+    void runHooks(FramePhase phase, float dt);
     void runStarts();
     void runRoutines();
     void runTimers();
@@ -170,6 +191,9 @@ private:
     std::unique_ptr<DeviceClock> clock_;
     std::unique_ptr<AudioOutput> audio_;
     Engine* previousCurrent_ = nullptr;
+    // Last, so that extensions go first while the log, hooks and clocks still stand.
+    using ExtensionPtr = std::unique_ptr<void, void (*)(void*)>;
+    std::unordered_map<std::type_index, ExtensionPtr> extensions_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/engine/audio/AudioOutput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -23,6 +24,14 @@ float SilentAudioOutput::PlaybackTime(VoiceId voice) const {
     if (it == voices_.end()) return 0;
     double len = it->second.clip->length();
     return float(it->second.loop && len > 0 ? std::fmod(it->second.played, len) : it->second.played);
+}
+
+bool SilentAudioOutput::Seek(VoiceId voice, float seconds) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return false;
+    double len = it->second.clip->length();
+    it->second.played = std::clamp(double(seconds), 0.0, len);
+    return true;
 }
 
 void SilentAudioOutput::Advance(double seconds) {

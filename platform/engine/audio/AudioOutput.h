@@ -20,6 +20,9 @@ public:
     virtual bool IsPlaying(VoiceId voice) const = 0;
     // Seconds played of the voice's clip (wrapping for loops); 0 for an unknown voice.
     virtual float PlaybackTime(VoiceId voice) const = 0;
+    // Moves the voice to that many seconds into its clip; false when the output cannot (the voice then
+    // plays on where it was).
+    virtual bool Seek(VoiceId voice, float seconds) { return false; }
     // The global listener pause: every voice holds where it is.
     virtual void SetPaused(bool paused) = 0;
     virtual bool paused() const = 0;
@@ -36,12 +39,19 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override { return voices_.count(voice) != 0; }
     float PlaybackTime(VoiceId voice) const override;
+    bool Seek(VoiceId voice, float seconds) override;
     void SetPaused(bool p) override { paused_ = p; }
     bool paused() const override { return paused_; }
     void SetMasterVolume(float v) override { master_ = v; }
     void Advance(double seconds) override;
 
     size_t voiceCount() const { return voices_.size(); }
+    float masterVolume() const { return master_; }
+    // The volume a voice was last given; 0 for an unknown voice.
+    float voiceVolume(VoiceId voice) const {
+        auto it = voices_.find(voice);
+        return it == voices_.end() ? 0.0f : it->second.volume;
+    }
     // Every clip started so far, by name, for tests.
     const std::map<std::string, int>& playCounts() const { return playCounts_; }
 

@@ -1,0 +1,85 @@
+#pragma once
+// Builds the frame's draw list from the scene, in drawing order:
+//   1. the 3D pass through Camera::main(): every active MeshRenderer's triangles in world space, back faces
+//      culled, clipped at the near plane, projected to pixels, lit by one directional light (Light, or a
+//      default one) with the vertex colours times the renderer's tint, and sorted back to front across all
+//      meshes (the painter's algorithm, per triangle); one plain-colour batch;
+//   2. world particles as small camera-facing soft discs, back to front;
+//   3. every root canvas by sortingOrder, its objects in hierarchy order: images (textured or plain quads,
+//      rounded corners as a fan, filled images cut), raw images, texts, and particles that live in the
+//      canvas; neighbouring quads with the same texture share a batch.
+// The clear colour is the camera's background colour.
+//
+// A FrameBuilder keeps its scratch buffers and the draw list's storage from frame to frame, so that a
+// steady scene builds without allocating; each engine has one (BuildDrawList below uses it).
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/render/DrawList.h"
+#include "platform/engine/scene3d/Camera.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class GameObject;
+class Image;
+class ParticleSystem;
+class RawImage;
+class Text;
+struct Rect;
+
+class FrameBuilder {
+public:
+    // Builds into `out`, reusing the storage it already holds. The screen size should be Application's
+    // (the camera and the canvases measure with it).
+    void Build(Engine& engine, int screenWidth, int screenHeight, DrawList& out);
+
+    // The soft round texture particles are drawn with.
+    static const TexturePtr& ParticleTexture();
+
+private:
+    struct LitVertex {
+        Vec3 view;
+        Color color;
+    };
+    struct LightRig;
+
+    void begin(DrawList& out);
+    void end();
+    DrawTriangles& triangles(const TexturePtr& texture, bool canMerge);
+    DrawText& text();
+
+    void meshPass(Engine& engine, const CameraView& view);
+    void meshTriangles(const LitVertex& a, const LitVertex& b, const LitVertex& c, const CameraView& view);
+    void emitTriangle(const LitVertex* v, const CameraView& view);
+    void flushMeshes();
+    void particlePass(Engine& engine, const CameraView& view);
+    void uiPass(Engine& engine);
+    void uiObject(Engine& engine, GameObject& obj);
+    void drawImage(const Image& image);
+    void drawRawImage(const RawImage& image);
+    void drawText(const Text& label);
+    void drawUIParticles(Engine& engine, const ParticleSystem& system);
+    void quad(const TexturePtr& texture, const Rect& screen, const Rect& uv, Color color);
+    void roundedQuad(const TexturePtr& texture, const Rect& screen, const Rect& uv, Color color, float radius);
+
+    DrawList* out_ = nullptr;
+    size_t used_ = 0;  // commands of out_ written this frame
+    bool lastMergeable_ = false;
+    std::vector<LitVertex> lit_;
+    std::vector<DrawVertex> meshVerts_;              // three per visible triangle, unsorted
+    std::vector<std::pair<float, uint32_t>> order_;  // (depth, first vertex) to sort far to near
+    std::vector<std::pair<float, uint32_t>> particleOrder_;
+    std::vector<DrawVertex> particleVerts_;
+};
+
+// The draw list of the current frame of `engine`.
+DrawList BuildDrawList(Engine& engine, int screenWidth, int screenHeight);
+// The same into `out`, reusing its storage: what a back end calls every frame.
+void BuildDrawList(Engine& engine, int screenWidth, int screenHeight, DrawList& out);
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// The 3D pass of the frame builder: mesh triangles to lit, sorted screen triangles.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/ColorUtil.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/render/FrameBuilder.h"
+#include "platform/engine/scene3d/Light.h"
+#include "platform/engine/scene3d/MeshRenderer.h"
+
+namespace engine {
+
+struct FrameBuilder::LightRig {
+    Vec3 toLight;
+    Color light;
+    Color ambient;
+
+    explicit LightRig(Engine& engine) {
+        if (const Light* l = Light::Find(engine)) {
+            toLight = -Normalize(l->direction());
+            light = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+            ambient = l->ambientColor;
+        } else {
+            // From above, a little to the right and behind the camera's usual place.
+            toLight = -Normalize(Vec3{-0.3f, -0.75f, 0.6f});
+            light = {0.75f, 0.75f, 0.72f, 1};
+            ambient = {0.42f, 0.42f, 0.46f, 1};
+        }
+    }
+    Color Shade(Color c, Vec3 worldNormal) const {
+        float k = std::max(0.0f, Dot(worldNormal, toLight));
+        return {std::min(1.0f, c.r * (ambient.r + light.r * k)), std::min(1.0f, c.g * (ambient.g + light.g * k)),
+                std::min(1.0f, c.b * (ambient.b + light.b * k)), c.a};
+    }
+};
+
+namespace {
+
+float Det3(const Mat4& m) {
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
+// Normals go to world space by the inverse transpose of the model matrix.
+Vec3 NormalToWorld(const Mat4& inverse, Vec3 n) {
+    return Normalize({inverse(0, 0) * n.x + inverse(1, 0) * n.y + inverse(2, 0) * n.z,
+                      inverse(0, 1) * n.x + inverse(1, 1) * n.y + inverse(2, 1) * n.z,
+                      inverse(0, 2) * n.x + inverse(1, 2) * n.y + inverse(2, 2) * n.z});
+}
+
+}  // namespace
+
+void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
+    meshVerts_.clear();
+    order_.clear();
+    const LightRig rig(engine);
+    for (MeshRenderer* r : ComponentRegistry<MeshRenderer>::Of(engine).items()) {
+        if (!r->mesh || !r->isActiveAndEnabled()) continue;
+        const Mesh& m = *r->mesh;
+        const size_t n = m.positions.size();
+        if (n == 0 || m.indices.size() < 3) continue;
+        const Mat4 model = r->transform().localToWorldMatrix();
+        const Mat4 modelView = view.worldToView * model;
+        const Mat4 inverse = model.InverseAffine();
+        const bool mirrored = Det3(model) < 0;
+        const bool smooth = r->lit && m.normals.size() == n;
+        const bool hasColors = m.colors.size() == n;
+        lit_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            lit_[i].view = modelView.MultiplyPoint3x4(m.positions[i]);
+            Color c = Multiply(hasColors ? m.colors[i] : Color::white(), r->tint);
+            lit_[i].color = smooth ? rig.Shade(c, NormalToWorld(inverse, m.normals[i])) : c;
+        }
+        for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            uint32_t i0 = m.indices[t], i1 = m.indices[t + 1], i2 = m.indices[t + 2];
+            if (i0 >= n || i1 >= n || i2 >= n) continue;
+            const LitVertex &a = lit_[i0], &b = lit_[i1], &c = lit_[i2];
+            Vec3 face = Cross(b.view - a.view, c.view - a.view);
+            float facing = Dot(face, a.view);  // the camera sits at the view-space origin
+            if (mirrored ? facing <= 0 : facing >= 0) continue;
+            if (smooth || !r->lit) {
+                meshTriangles(a, b, c, view);
+                continue;
+            }
+            Vec3 worldNormal = view.rotation * Normalize(mirrored ? -face : face);
+            LitVertex fa{a.view, rig.Shade(a.color, worldNormal)}, fb{b.view, rig.Shade(b.color, worldNormal)},
+                fc{c.view, rig.Shade(c.color, worldNormal)};
+            meshTriangles(fa, fb, fc, view);
+        }
+    }
+    flushMeshes();
+}
+
+// Clips a triangle at the near plane: none, all, or the part in front as one or two triangles.
+void FrameBuilder::meshTriangles(const LitVertex& a, const LitVertex& b, const LitVertex& c, const CameraView& view) {
+    const float nearZ = view.nearClip;
+    if (a.view.z > view.farClip && b.view.z > view.farClip && c.view.z > view.farClip) return;
+    const LitVertex* in[3] = {&a, &b, &c};
+    int front = (a.view.z >= nearZ) + (b.view.z >= nearZ) + (c.view.z >= nearZ);
+    if (front == 0) return;
+    if (front == 3) {
+        LitVertex v[3] = {a, b, c};
+        emitTriangle(v, view);
+        return;
+    }
+    LitVertex poly[4];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const LitVertex& p = *in[i];
+        const LitVertex& q = *in[(i + 1) % 3];
+        bool pIn = p.view.z >= nearZ, qIn = q.view.z >= nearZ;
+        if (pIn) poly[count++] = p;
+        if (pIn != qIn) {
+            float t = (nearZ - p.view.z) / (q.view.z - p.view.z);
+            poly[count++] = {Lerp(p.view, q.view, t), Lerp(p.color, q.color, t)};
+        }
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        LitVertex v[3] = {poly[0], poly[i], poly[i + 1]};
+        emitTriangle(v, view);
+    }
+}
+
+void FrameBuilder::emitTriangle(const LitVertex* v, const CameraView& view) {
+    Vec2 s[3];
+    for (int i = 0; i < 3; ++i) s[i] = view.Project(v[i].view);
+    const float w = float(view.width), h = float(view.height);
+    if ((s[0].x < 0 && s[1].x < 0 && s[2].x < 0) || (s[0].x > w && s[1].x > w && s[2].x > w) ||
+        (s[0].y < 0 && s[1].y < 0 && s[2].y < 0) || (s[0].y > h && s[1].y > h && s[2].y > h))
+        return;
+    order_.push_back({(v[0].view.z + v[1].view.z + v[2].view.z) * (1.0f / 3), uint32_t(meshVerts_.size())});
+    for (int i = 0; i < 3; ++i) meshVerts_.push_back({s[i], v[i].color, {}});
+}
+
+void FrameBuilder::flushMeshes() {
+    if (order_.empty()) return;
+    std::sort(order_.begin(), order_.end(), [](const auto& x, const auto& y) {
+        return x.first > y.first || (x.first == y.first && x.second < y.second);
+    });
+    DrawTriangles& out = triangles(nullptr, false);
+    const size_t count = order_.size() * 3;
+    out.vertices.resize(count);
+    out.indices.resize(count);
+    for (size_t k = 0; k < order_.size(); ++k) {
+        const uint32_t first = order_[k].second;
+        for (int i = 0; i < 3; ++i) {
+            out.vertices[k * 3 + i] = meshVerts_[first + i];
+            out.indices[k * 3 + i] = int(k * 3 + i);
+        }
+    }
+}
+
+}  // namespace engine

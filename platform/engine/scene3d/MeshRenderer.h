@@ -1,0 +1,24 @@
+#pragma once
+// Draws its object's mesh in the 3D pass: the mesh's vertex colours multiplied by `tint`, lit by the
+// scene's directional light. Switching the component off hides the mesh.
+#include "platform/engine/Component.h"
+#include "platform/engine/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshPtr m, Color t = Color::white()) : mesh(std::move(m)), tint(t) {}
+
+    MeshPtr mesh;
+    Color tint = Color::white();
+    // False: the faces' lighting is left out (the vertex colours are drawn as they are).
+    bool lit = true;
+
+    void Awake() override;
+    void OnDestroy() override;
+    bool wantsUpdate() const override { return false; }
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Base of the UI elements that draw something and can take pointer presses: images, raw images, texts.
+// A graphic needs a RectTransform for its rectangle; it adds one when it wakes and its object has none.
+#include "platform/engine/ColorUtil.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Graphic : public Component {
+public:
+    Color color = Color::white();
+    // Takes pointer presses (even when fully transparent): the event system's raycast targets.
+    bool raycastTarget = true;
+    // Laid over `color` by a Button's transition; white means none.
+    Color transitionTint = Color::white();
+
+    Color drawColor() const { return Multiply(color, transitionTint); }
+    RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+
+    void Awake() override { RectTransform::Ensure(gameObject()); }
+    bool wantsUpdate() const override { return false; }
+};
+
+}  // namespace engine
