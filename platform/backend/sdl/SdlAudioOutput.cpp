@@ -1,0 +1,229 @@
+#include "platform/backend/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+namespace {
+
+bool g_open = false;  // SDL_mixer has one device for the process
+
+bool TryOpenMixer(std::string* why) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        *why = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(SdlAudioOutput::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        *why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+constexpr int kResamplerTailFrames = 2048;
+
+int MixVolume(float v) { return int(std::lround(Clamp01(v) * MIX_MAX_VOLUME)); }
+int PitchKey(float pitch) { return std::max(1, int(std::lround(pitch * SdlAudioOutput::kPitchSteps))); }
+
+}  // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(bool* silent, std::string* error) {
+    *silent = false;
+    if (g_open) {
+        *error = "the sound output is already open";
+        return nullptr;
+    }
+    std::string why;
+    if (!TryOpenMixer(&why)) {
+        *silent = true;
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!TryOpenMixer(&why)) {
+            *error = why;
+            return nullptr;
+        }
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)) *silent = true;
+    int rate = kRate, channels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kLoopChannels);
+    g_open = true;
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(rate, channels));
+}
+
+SdlAudioOutput::SdlAudioOutput(int rate, int channels) : rate_(rate), channels_(channels) {}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    Mix_HaltChannel(-1);
+    for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_open = false;
+}
+
+std::vector<int16_t> SdlAudioOutput::Convert(const AudioClip& clip, float pitch, int rate, int channels) {
+    std::vector<int16_t> out;
+    if (clip.samples.empty() || clip.channels < 1 || clip.sampleRate < 1 || pitch <= 0) return out;
+    // Playing at pitch p is playing the samples as if they had been recorded p times faster.
+    int from = std::max(1, int(std::lround(double(clip.sampleRate) * pitch)));
+    SDL_AudioStream* s =
+        SDL_NewAudioStream(AUDIO_S16SYS, Uint8(clip.channels), from, AUDIO_S16SYS, Uint8(channels), rate);
+    if (!s) return out;
+    size_t frames = clip.samples.size() / size_t(clip.channels);
+    SDL_AudioStreamPut(s, clip.samples.data(), int(frames * clip.channels * sizeof(int16_t)));
+    // The resampler holds back its last few hundred frames even when flushed: silence behind the clip pushes
+    // them out, and the result is cut to the clip's own length.
+    std::vector<int16_t> tail(size_t(kResamplerTailFrames) * clip.channels, 0);
+    SDL_AudioStreamPut(s, tail.data(), int(tail.size() * sizeof(int16_t)));
+    SDL_AudioStreamFlush(s);
+    int16_t piece[4096];
+    for (int got; (got = SDL_AudioStreamGet(s, piece, sizeof piece)) > 0;)
+        out.insert(out.end(), piece, piece + size_t(got) / sizeof(int16_t));
+    SDL_FreeAudioStream(s);
+    size_t wanted = size_t(std::llround(double(frames) * rate / from)) * size_t(channels);
+    out.resize(std::min(out.size(), wanted) / size_t(channels) * size_t(channels));
+    return out;
+}
+
+Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip, int pitchKey) {
+    Chunk& c = chunks_[{clip.get(), pitchKey}];
+    if (c.chunk && c.clip.lock() == clip) return c.chunk;
+    if (c.chunk) Mix_FreeChunk(c.chunk);  // the address now belongs to another clip
+    c.clip = clip;
+    c.pcm = Convert(*clip, float(pitchKey) / kPitchSteps, rate_, channels_);
+    c.chunk =
+        c.pcm.empty() ? nullptr : Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), Uint32(c.pcm.size() * 2));
+    return c.chunk;
+}
+
+int SdlAudioOutput::LoopChannel() {
+    int oldest = 0;
+    for (int ch = 0; ch < kLoopChannels; ++ch) {
+        if (!channelVoice_[ch] || !Mix_Playing(ch)) return ch;
+        if (channelVoice_[ch] < channelVoice_[oldest]) oldest = ch;
+    }
+    Stop(channelVoice_[oldest]);  // more loops than channels: the oldest gives way
+    return oldest;
+}
+
+int SdlAudioOutput::EffectChannel() const {
+    for (int ch = kLoopChannels; ch < kChannels; ++ch)
+        if (!Mix_Playing(ch)) return ch;
+    return -1;
+}
+
+VoiceId SdlAudioOutput::Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) {
+    if (!clip || clip->samples.empty() || !(pitch > 0)) return 0;
+    ForgetFinished();
+    Mix_Chunk* chunk = ChunkFor(clip, PitchKey(pitch));
+    if (!chunk) return 0;
+    int channel = loop ? LoopChannel() : EffectChannel();
+    if (channel < 0) return 0;  // every effect channel is busy: this one is not heard
+    Mix_Volume(channel, MixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return 0;
+    if (paused_) Mix_Pause(channel);
+    if (channelVoice_[channel]) voices_.erase(channelVoice_[channel]);
+    VoiceId id = next_++;
+    channelVoice_[channel] = id;
+    voices_[id] = Voice{clip, chunk, channel, float(PitchKey(pitch)) / kPitchSteps, loop, SDL_GetTicks64(), PausedMs()};
+    FreeUnusedChunks();
+    return id;
+}
+
+bool SdlAudioOutput::Owns(VoiceId id, const Voice& v) const {
+    return channelVoice_[v.channel] == id && Mix_GetChunk(v.channel) == v.chunk;
+}
+
+void SdlAudioOutput::Stop(VoiceId voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    if (Owns(voice, it->second)) {
+        Mix_HaltChannel(it->second.channel);
+        channelVoice_[it->second.channel] = 0;
+    }
+    voices_.erase(it);
+}
+
+void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
+    auto it = voices_.find(voice);
+    if (it != voices_.end() && Owns(voice, it->second)) Mix_Volume(it->second.channel, MixVolume(volume));
+}
+
+bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    return it != voices_.end() && Owns(voice, it->second) && Mix_Playing(it->second.channel);
+}
+
+uint64_t SdlAudioOutput::PausedMs() const { return pausedMs_ + (paused_ ? SDL_GetTicks64() - pauseStartedMs_ : 0); }
+
+float SdlAudioOutput::PlaybackTime(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return 0;
+    const Voice& v = it->second;
+    double ms = double(SDL_GetTicks64() - v.startMs) - double(PausedMs() - v.pausedMsAtStart);
+    double played = std::max(0.0, ms) / 1000.0 * v.pitch, length = v.clip->length();
+    if (length <= 0) return 0;
+    return float(v.loop ? std::fmod(played, length) : std::min(played, length));
+}
+
+void SdlAudioOutput::SetPaused(bool p) {
+    if (p == paused_) return;
+    if (p) {
+        pauseStartedMs_ = SDL_GetTicks64();
+        Mix_Pause(-1);
+    } else {
+        pausedMs_ += SDL_GetTicks64() - pauseStartedMs_;
+        Mix_Resume(-1);
+    }
+    paused_ = p;
+}
+
+void SdlAudioOutput::SetMasterVolume(float volume) { Mix_MasterVolume(MixVolume(volume)); }
+
+void SdlAudioOutput::ForgetFinished() {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (!IsPlaying(it->first)) {
+            if (Owns(it->first, it->second)) channelVoice_[it->second.channel] = 0;
+            it = voices_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlAudioOutput::FreeUnusedChunks() {
+    if (chunks_.size() <= kCachedChunks) return;
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        bool inUse = false;
+        for (int ch = 0; ch < kChannels && !inUse; ++ch)
+            inUse = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+        if (!inUse) {
+            Mix_FreeChunk(it->second.chunk);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::unique_ptr<AudioOutput> MakeSdlAudioOutput(Log& log) {
+    bool silent = false;
+    std::string error;
+    std::unique_ptr<AudioOutput> out = SdlAudioOutput::Open(&silent, &error);
+    if (!out) out = std::make_unique<SilentAudioOutput>();
+    const char* kSilent = "no sound device: sound is silent";
+    if ((silent || !error.empty()) && !log.Contains(kSilent)) log.Info(kSilent);
+    return out;
+}
+
+}  // namespace engine

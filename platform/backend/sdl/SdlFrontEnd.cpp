@@ -1,0 +1,208 @@
+#include "platform/backend/sdl/SdlFrontEnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/backend/sdl/Offscreen.h"
+#include "platform/backend/sdl/SdlAudioOutput.h"
+#include "platform/engine/Engine.h"
+
+namespace engine {
+namespace {
+
+// A minimised or hidden window is not drawn, and its frames need not come often.
+constexpr int kBackgroundFrameRate = 20;
+// With vsync the wait ends a little early and the present waits for the display's own beat.
+constexpr double kVsyncSlackSeconds = 0.002;
+
+bool IsDisplaylessDriver(const char* name) {
+    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+}
+
+}  // namespace
+
+SdlFrontEnd::SdlFrontEnd(FrameSource frames, SdlFrontEndSettings settings)
+    : frames_(std::move(frames)), settings_(std::move(settings)) {}
+
+SdlFrontEnd::~SdlFrontEnd() {
+    alive_.reset();
+    if (videoStarted_) {
+        SDL_EventFilter filter = nullptr;
+        void* data = nullptr;
+        if (SDL_GetEventFilter(&filter, &data) && data == this) SDL_SetEventFilter(nullptr, nullptr);
+    }
+    drawer_.reset();
+    offscreen_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+bool SdlFrontEnd::Open(Engine& engine, std::string* error) {
+    engine_ = &engine;
+    SDL_SetHint(SDL_HINT_APP_NAME, settings_.title.c_str());
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is the mouse; touches come as touches
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        *error = kNoDisplay;
+        return false;
+    }
+    videoStarted_ = true;
+    // Without a display SDL picks a driver that draws nowhere; that is only wanted when asked for by name.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (IsDisplaylessDriver(SDL_GetCurrentVideoDriver()) && !(asked && *asked)) {
+        *error = kNoDisplay;
+        return false;
+    }
+    if (!CreateWindowAndRenderer(error)) return false;
+
+    Application& app = engine.application();
+    app.headless = false;
+    alive_ = std::make_shared<SdlFrontEnd*>(this);
+    std::weak_ptr<SdlFrontEnd*> alive = alive_;
+    app.captureScreenshot = [alive, &engine](const std::string& path, std::string* err) {
+        auto self = alive.lock();
+        if (!self) {
+            if (err) *err = "the window is closed";
+            return false;
+        }
+        return (*self)->Screenshot(engine, path, err);
+    };
+    engine.SetAudioOutput(MakeSdlAudioOutput(engine.log()));
+    SDL_SetEventFilter(&SdlFrontEnd::FilterEvent, this);
+    UpdateLetterbox(engine);
+    startCounter_ = lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool SdlFrontEnd::CreateWindowAndRenderer(std::string* error) {
+    int w = settings_.width, h = settings_.height;
+    SDL_Rect usable;
+    // A screen lower than the window (a laptop's) gets a smaller window of the same shape.
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {
+        h = usable.h * 9 / 10;
+        w = h * Letterbox::kAspectWidth / Letterbox::kAspectHeight;
+    }
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!window_) {
+        *error = std::string("the window could not open: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (settings_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        *error = std::string("no renderer for the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        rendererName_ = info.name ? info.name : "";
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, settings_.fonts);
+    return true;
+}
+
+void SdlFrontEnd::UpdateLetterbox(Engine& engine) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return;  // a minimised window may have no size; the game keeps the last one
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
+        ow = ww;
+        oh = wh;
+    }
+    Letterbox box = Letterbox::Fit(ww, wh, ow, oh);
+    {
+        std::lock_guard<std::mutex> lock(mapperLock_);
+        mapper_.SetLetterbox(box);
+    }
+    engine.application().screenWidth = box.width;
+    engine.application().screenHeight = box.height;
+}
+
+int SdlFrontEnd::FilterEvent(void* data, SDL_Event* event) {
+    auto* self = static_cast<SdlFrontEnd*>(data);
+    if (!EventMapper::IsBackgroundEvent(*event)) return 1;
+    std::lock_guard<std::mutex> lock(self->mapperLock_);
+    if (std::optional<MappedEvent> m = self->mapper_.Map(*event)) {
+        if (m->kind == MappedEvent::Kind::Close)
+            self->closing_ = true;
+        else if (self->engine_)
+            ApplyToEngine(*m, *self->engine_);
+    }
+    return 0;  // handled here, before the system's call returns; the queue need not carry it
+}
+
+bool SdlFrontEnd::PumpEvents(Engine& engine) {
+    if (!window_) return false;
+    bool shoot = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && !settings_.screenshotKey.empty() &&
+            KeyName(e.key.keysym.sym) == settings_.screenshotKey)
+            shoot = true;
+        std::optional<MappedEvent> m;
+        {
+            std::lock_guard<std::mutex> lock(mapperLock_);
+            m = mapper_.Map(e);
+        }
+        if (!m) continue;
+        if (m->kind == MappedEvent::Kind::Close) closing_ = true;
+        if (m->kind == MappedEvent::Kind::Resize) UpdateLetterbox(engine);
+        ApplyToEngine(*m, engine);
+    }
+    if (shoot) {
+        std::string path = engine.application().persistentDataPath + "/screenshot.png", error;
+        if (Screenshot(engine, path, &error))
+            engine.log().Info("screenshot written to " + path);
+        else
+            engine.log().Error("screenshot: " + error);
+    }
+    return !closing_;
+}
+
+int SdlFrontEnd::FrameRate(Engine& engine) const {
+    int fps = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : refreshRate_;
+    if (window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)))
+        fps = std::min(fps, kBackgroundFrameRate);
+    return fps;
+}
+
+float SdlFrontEnd::NextFrameDelta(Engine& engine) {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    int fps = FrameRate(engine);
+    if (fps > 0) {
+        double elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / freq;
+        double wait = 1.0 / fps - elapsed - (vsync_ ? kVsyncSlackSeconds : 0.0);
+        if (wait > 0.001) SDL_Delay(Uint32(wait * 1000.0));
+    }
+    uint64_t now = SDL_GetPerformanceCounter();
+    double dt = double(now - lastCounter_) / freq;
+    lastCounter_ = now;
+    engine.time().realtimeSinceStartup = double(now - startCounter_) / freq;
+    return float(std::clamp(dt, 0.0, double(settings_.maxFrameSeconds)));
+}
+
+void SdlFrontEnd::Present(Engine& engine) {
+    if (!drawer_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
+    const Letterbox& box = mapper_.letterbox();
+    BuildFrame(frames_, engine, box.width, box.height, frame_);
+    drawer_->Render(frame_, SDL_Rect{box.x, box.y, box.width, box.height});
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlFrontEnd::Screenshot(Engine& engine, const std::string& path, std::string* error) {
+    if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(settings_.fonts);
+    const Application& app = engine.application();
+    BuildFrame(frames_, engine, app.screenWidth, app.screenHeight, frame_);
+    return offscreen_->RenderToPng(frame_, path, error);
+}
+
+}  // namespace engine

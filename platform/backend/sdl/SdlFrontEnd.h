@@ -1,0 +1,74 @@
+#pragma once
+// The desktop (and, in time, phone) front end: a resizable portrait window, real input, frames paced to the
+// game's frame rate, sound through SDL_mixer. The game's screen keeps its 9:16 shape inside the window.
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/backend/sdl/EventMapper.h"
+#include "platform/backend/sdl/Fonts.h"
+#include "platform/backend/sdl/SdlRenderer.h"
+#include "platform/engine/FrontEnd.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class OffscreenRenderer;
+
+struct SdlFrontEndSettings {
+    int width = 540, height = 960;  // the window at start, points
+    std::string title = "Dragon Egg";
+    std::string screenshotKey = "F12";  // writes screenshot.png into the data directory; empty: no key
+    bool vsync = true;
+    // A frame is never counted as longer than this, so a stall (a dragged window, a debugger) is not a leap.
+    float maxFrameSeconds = 0.1f;
+    FontSettings fonts = FontSettings::FromEnvironment();
+};
+
+class SdlFrontEnd : public FrontEnd {
+public:
+    static constexpr const char* kNoDisplay = "no display found; run with --headless";
+
+    explicit SdlFrontEnd(FrameSource frames, SdlFrontEndSettings settings = {});
+    ~SdlFrontEnd() override;
+
+    bool Open(Engine& engine, std::string* error) override;
+    bool PumpEvents(Engine& engine) override;
+    float NextFrameDelta(Engine& engine) override;
+    void Present(Engine& engine) override;
+    bool Screenshot(Engine& engine, const std::string& path, std::string* error) override;
+    bool realTime() const override { return true; }
+
+    const Letterbox& letterbox() const { return mapper_.letterbox(); }
+    SDL_Window* window() const { return window_; }
+    bool vsync() const { return vsync_; }
+    const std::string& rendererName() const { return rendererName_; }
+
+private:
+    static int FilterEvent(void* self, SDL_Event* event);
+    bool CreateWindowAndRenderer(std::string* error);
+    void UpdateLetterbox(Engine& engine);
+    int FrameRate(Engine& engine) const;
+
+    FrameSource frames_;
+    SdlFrontEndSettings settings_;
+    Engine* engine_ = nullptr;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<OffscreenRenderer> offscreen_;
+    DrawList frame_;  // kept between frames, so that a steady scene draws without allocating
+    EventMapper mapper_;
+    std::mutex mapperLock_;  // background events may arrive on the system's thread
+    std::atomic<bool> closing_ = false;
+    std::shared_ptr<SdlFrontEnd*> alive_;  // what the engine's capture function holds, so it outlives no window
+    bool vsync_ = false;
+    std::string rendererName_;
+    int refreshRate_ = 60;
+    uint64_t startCounter_ = 0, lastCounter_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#include "platform/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Images not drawn for this many frames are given back; one whose owner let go is given back at once.
+constexpr uint64_t kUnusedFrames = 600;
+constexpr uint64_t kSweepEveryFrames = 120;
+
+Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+std::string LayoutKey(const DrawText& t, const TextBox& box) {
+    std::string key = t.text;
+    key += '\x1f';
+    key += std::to_string(box.fontSize) + ',' + std::to_string(box.width) + ',' + std::to_string(box.height) + ',' +
+           std::to_string(int(box.align)) + ',' + std::to_string(box.sizeScale) + (box.bold ? "b" : "") +
+           (box.wrap ? "w" : "");
+    return key;
+}
+
+std::string RunKey(const PlacedRun& run) {
+    std::string key = run.text;
+    key += '\x1f';
+    key += std::to_string(run.font.size) + (run.font.bold ? "b" : "") + (run.font.italic ? "i" : "");
+    return key;
+}
+
+}  // namespace
+
+void BuildFrame(const FrameSource& frames, Engine& engine, int width, int height, DrawList& out) {
+    if (frames)
+        frames(engine, width, height, out);
+    else
+        out.commands.clear();
+    if (out.width <= 0 || out.height <= 0) {
+        out.width = width;
+        out.height = height;
+    }
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSettings fonts)
+    : renderer_(renderer),
+      fonts_(std::move(fonts)),
+      layouts_(kCachedLayouts),
+      runs_(kCachedRuns, [](RunTexture& r) { SDL_DestroyTexture(r.texture); }) {}
+
+SdlRenderer::~SdlRenderer() {
+    runs_.Clear();
+    for (auto& [key, up] : textures_) SDL_DestroyTexture(up.texture);
+}
+
+SdlRenderer::Stats SdlRenderer::stats() const { return {textures_.size(), textRasterised_}; }
+
+void SdlRenderer::Render(const DrawList& list) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Render(list, SDL_Rect{0, 0, w, h});
+}
+
+void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
+    ++frame_;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    Placement p;
+    SDL_Rect screen{0, 0, viewport.w, viewport.h};
+    if (list.width > 0 && list.height > 0) {
+        p.scale = std::min(float(viewport.w) / float(list.width), float(viewport.h) / float(list.height));
+        p.dx = std::round((float(viewport.w) - float(list.width) * p.scale) * 0.5f);
+        p.dy = std::round((float(viewport.h) - float(list.height) * p.scale) * 0.5f);
+        screen = {int(p.dx), int(p.dy), int(std::lround(list.width * p.scale)),
+                  int(std::lround(list.height * p.scale))};
+    }
+    SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // the screen's ground is opaque
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, &screen);
+    clips_.clear();
+    clippedAway_ = false;
+    for (const DrawCommand& c : list.commands) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Triangles:
+                if (!clippedAway_) DrawMesh(c.triangles, p);
+                break;
+            case DrawCommand::Kind::Text:
+                if (!clippedAway_) DrawLabel(c.text, p);
+                break;
+            case DrawCommand::Kind::ClipBegin:
+                PushClip(c.clipMin, c.clipSize, p);
+                break;
+            case DrawCommand::Kind::ClipEnd:
+                PopClip();
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);  // a software target holds the pixels only once the queue has run
+    if (frame_ % kSweepEveryFrames == 0) ForgetUnusedTextures();
+}
+
+void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p) {
+    if (tris.vertices.empty()) return;
+    vertices_.resize(tris.vertices.size());
+    for (size_t i = 0; i < tris.vertices.size(); ++i) {
+        const DrawVertex& v = tris.vertices[i];
+        vertices_[i] = {
+            {v.position.x * p.scale + p.dx, v.position.y * p.scale + p.dy}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    SDL_Texture* texture = tris.texture ? TextureFor(tris.texture) : nullptr;
+    if (!texture) {
+        bool opaque =
+            std::all_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    const int* indices = tris.indices.empty() ? nullptr : tris.indices.data();
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices, int(tris.indices.size()));
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const TexturePtr& texture) {
+    Uploaded& up = textures_[texture.get()];
+    // The same address may now hold another image: the cached one is only good while its owner lives.
+    if (up.texture && up.source.lock() != texture) {
+        SDL_DestroyTexture(up.texture);
+        up.texture = nullptr;
+    }
+    if (!up.texture && texture->width > 0 && texture->height > 0 &&
+        texture->rgba.size() >= size_t(texture->width) * texture->height * 4) {
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width,
+                                       texture->height);
+        if (up.texture) {
+            SDL_UpdateTexture(up.texture, nullptr, texture->rgba.data(), texture->width * 4);
+            SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+        }
+        up.source = texture;
+    }
+    up.lastUsed = frame_;
+    return up.texture;
+}
+
+void SdlRenderer::ForgetUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired() || frame_ - it->second.lastUsed > kUnusedFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::DrawLabel(const DrawText& text, const Placement& p) {
+    if (text.text.empty()) return;
+    TextBox box{int(std::lround(text.rectSize.x * p.scale)),
+                int(std::lround(text.rectSize.y * p.scale)),
+                std::max(1, int(std::lround(text.fontSize * p.scale))),
+                text.bold,
+                text.wrap,
+                text.align,
+                p.scale};
+    std::string key = LayoutKey(text, box);
+    const TextBlock* block = layouts_.Find(key);
+    if (!block) block = &layouts_.Put(key, LayoutText(text.text, box, fonts_));
+    int left = int(std::lround(text.rectMin.x * p.scale + p.dx));
+    int top = int(std::lround(text.rectMin.y * p.scale + p.dy));
+    for (const PlacedRun& run : block->runs) {
+        const RunTexture* rt = RunFor(run);
+        if (!rt) continue;
+        Color c = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * text.color.a} : text.color;
+        SDL_Color sc = ToSdl(c);
+        SDL_SetTextureColorMod(rt->texture, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(rt->texture, sc.a);
+        SDL_Rect dst{left + run.x, top + run.y, rt->width, rt->height};
+        SDL_RenderCopy(renderer_, rt->texture, nullptr, &dst);
+    }
+}
+
+const SdlRenderer::RunTexture* SdlRenderer::RunFor(const PlacedRun& run) {
+    if (run.text.empty()) return nullptr;
+    std::string key = RunKey(run);
+    if (const RunTexture* hit = runs_.Find(key)) return hit->texture ? hit : nullptr;
+    RunTexture made;
+    if (TTF_Font* font = fonts_.Get(run.font)) {
+        // Drawn white and tinted when used, so one texture serves every colour and fade.
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            made = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+            SDL_FreeSurface(s);
+            if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            ++textRasterised_;
+        }
+    }
+    const RunTexture& stored = runs_.Put(key, made);
+    return stored.texture ? &stored : nullptr;
+}
+
+void SdlRenderer::PushClip(Vec2 min, Vec2 size, const Placement& p) {
+    int x0 = int(std::lround(min.x * p.scale + p.dx)), y0 = int(std::lround(min.y * p.scale + p.dy));
+    int x1 = int(std::lround((min.x + size.x) * p.scale + p.dx)),
+        y1 = int(std::lround((min.y + size.y) * p.scale + p.dy));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (!clips_.empty()) {
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = {r.x, r.y, 0, 0};
+        r = both;
+    }
+    clips_.push_back(r);
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    // An empty rectangle would switch clipping off in SDL, so it is kept here as "draw nothing".
+    clippedAway_ = !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+    SDL_RenderSetClipRect(renderer_, clips_.empty() || clippedAway_ ? nullptr : &clips_.back());
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// Rasterises a frame's draw list into an SDL renderer: triangles through SDL_RenderGeometry (textures uploaded
+// once per image and kept while the image lives), clip rectangles, and labels through SDL_ttf. Laid-out
+// labels and rendered runs of text are cached, so a frame whose text did not change rasterises no glyphs.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backend/sdl/Fonts.h"
+#include "platform/backend/sdl/LruCache.h"
+#include "platform/backend/sdl/TextLayout.h"
+#include "platform/engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Engine;
+
+// Builds the frame the engine shows, at a screen size in pixels, into a list whose storage it may reuse.
+using FrameSource = std::function<void(Engine&, int width, int height, DrawList& out)>;
+
+// The source's frame; one without a size (or no source at all) gets the screen's, so it still clears.
+void BuildFrame(const FrameSource& frames, Engine& engine, int width, int height, DrawList& out);
+
+class SdlRenderer {
+public:
+    static constexpr size_t kCachedLayouts = 256;
+    static constexpr size_t kCachedRuns = 512;
+
+    struct Stats {
+        size_t textures = 0;        // images uploaded and still cached
+        size_t textRasterised = 0;  // runs of text rendered to a texture, ever (each a cache miss)
+    };
+
+    // Does not own the renderer, which must outlive this.
+    explicit SdlRenderer(SDL_Renderer* renderer, FontSettings fonts = FontSettings::FromEnvironment());
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears the whole output to black and draws the list into `viewport` (output pixels); a list made
+    // for another size is scaled to fit and centred.
+    void Render(const DrawList& list, const SDL_Rect& viewport);
+    // Draws the list over the whole output.
+    void Render(const DrawList& list);
+
+    FontCache& fonts() { return fonts_; }
+    Stats stats() const;
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const Texture> source;
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    struct RunTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    struct Placement {
+        float scale = 1, dx = 0, dy = 0;
+    };
+
+    void DrawMesh(const DrawTriangles& tris, const Placement& p);
+    void DrawLabel(const DrawText& text, const Placement& p);
+    void PushClip(Vec2 min, Vec2 size, const Placement& p);
+    void PopClip();
+    void ApplyClip();
+    SDL_Texture* TextureFor(const TexturePtr& texture);
+    const RunTexture* RunFor(const PlacedRun& run);
+    void ForgetUnusedTextures();
+
+    SDL_Renderer* renderer_;
+    FontCache fonts_;
+    std::unordered_map<const Texture*, Uploaded> textures_;
+    LruCache<std::string, TextBlock> layouts_;
+    LruCache<std::string, RunTexture> runs_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Rect> clips_;
+    bool clippedAway_ = false;  // the current clip rectangle is empty: nothing shows
+    uint64_t frame_ = 0;
+    size_t textRasterised_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// Sound through SDL_mixer on the dummy driver: voices, loops, pitch, the global pause, and silence as a fallback.
+#if DRAGONEGG_HAVE_SDL
+#include <memory>
+
+#include "SdlTestSupport.h"
+#include "platform/backend/sdl/SdlAudioOutput.h"
+#include "platform/engine/Log.h"
+
+using namespace engine;
+
+namespace {
+
+AudioClipPtr Tone(const char* name, float seconds, int rate = 22050, int channels = 1) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->sampleRate = rate;
+    clip->channels = channels;
+    clip->samples.resize(size_t(seconds * rate) * channels);
+    for (size_t i = 0; i < clip->samples.size(); ++i) clip->samples[i] = int16_t((i % 50) * 400 - 10000);
+    return clip;
+}
+
+std::unique_ptr<SdlAudioOutput> OpenDummy() {
+    sdltest::UseHeadlessDrivers();
+    bool silent = false;
+    std::string error;
+    auto out = SdlAudioOutput::Open(&silent, &error);
+    EXPECT_TRUE(out) << error;
+    EXPECT_TRUE(silent);
+    return out;
+}
+
+TEST(SdlAudio, ResamplingForPitchAndTheDevicesFormat) {
+    AudioClipPtr clip = Tone("t", 1.0f, 22050, 1);
+    struct Case {
+        float pitch;
+        int rate, channels;
+        size_t frames;
+    } cases[] = {{1.0f, 22050, 1, 22050}, {1.0f, 44100, 2, 44100}, {2.0f, 44100, 2, 22050}, {0.5f, 44100, 1, 88200}};
+    for (const Case& c : cases) {
+        std::vector<int16_t> pcm = SdlAudioOutput::Convert(*clip, c.pitch, c.rate, c.channels);
+        EXPECT_EQ(pcm.size() % c.channels, 0u);
+        EXPECT_NEAR(double(pcm.size() / c.channels), double(c.frames), 2.0) << "pitch " << c.pitch;
+    }
+    EXPECT_TRUE(SdlAudioOutput::Convert(*clip, 0.0f, 44100, 2).empty());
+}
+
+TEST(SdlAudio, VoicesPlayStopAndHoldThroughThePause) {
+    auto out = OpenDummy();
+    ASSERT_TRUE(out);
+    AudioClipPtr effect = Tone("effect", 5.0f), music = Tone("music", 0.5f);
+    VoiceId a = out->Play(effect, 1.0f, 1.0f, false);
+    VoiceId loop = out->Play(music, 0.5f, 1.0f, true);
+    ASSERT_NE(a, 0u);
+    ASSERT_NE(loop, 0u);
+    EXPECT_TRUE(out->IsPlaying(a));
+    EXPECT_TRUE(out->IsPlaying(loop));
+    EXPECT_EQ(out->Play(nullptr, 1, 1, false), 0u);
+    EXPECT_EQ(out->Play(effect, 1, 0, false), 0u);
+
+    out->SetPaused(true);
+    EXPECT_TRUE(out->paused());
+    float held = out->PlaybackTime(a);
+    SDL_Delay(30);
+    EXPECT_FLOAT_EQ(out->PlaybackTime(a), held);  // paused voices keep their place
+    EXPECT_TRUE(out->IsPlaying(a));
+    VoiceId late = out->Play(effect, 1.0f, 1.0f, false);  // started while paused: waits with the rest
+    EXPECT_FLOAT_EQ(out->PlaybackTime(late), 0.0f);
+    out->SetPaused(false);
+
+    out->Stop(a);
+    EXPECT_FALSE(out->IsPlaying(a));
+    EXPECT_FLOAT_EQ(out->PlaybackTime(a), 0.0f);
+    EXPECT_TRUE(out->IsPlaying(loop));
+    EXPECT_LT(out->PlaybackTime(loop), music->length());
+}
+
+TEST(SdlAudio, PitchesShareOneResampledChunkAndLoopsNeverCrowdOutEffects) {
+    auto out = OpenDummy();
+    ASSERT_TRUE(out);
+    AudioClipPtr clip = Tone("hit", 2.0f);
+    for (int i = 0; i < 3; ++i) out->Play(clip, 1, 1.5f, false);
+    out->Play(clip, 1, 1.0f, false);
+    EXPECT_EQ(out->cachedChunks(), 2u);
+
+    std::vector<VoiceId> loops;
+    for (int i = 0; i < SdlAudioOutput::kLoopChannels + 1; ++i) loops.push_back(out->Play(clip, 1, 1, true));
+    EXPECT_FALSE(out->IsPlaying(loops.front()));  // the oldest loop gave way to the newest
+    EXPECT_TRUE(out->IsPlaying(loops.back()));
+    std::vector<VoiceId> effects;
+    for (int i = 0; i < SdlAudioOutput::kChannels; ++i) effects.push_back(out->Play(clip, 1, 1, false));
+    int playing = 0;
+    for (VoiceId v : effects) playing += out->IsPlaying(v);
+    EXPECT_EQ(playing, SdlAudioOutput::kChannels - SdlAudioOutput::kLoopChannels - 4);  // four still play above
+    for (size_t i = 1; i < loops.size(); ++i) EXPECT_TRUE(out->IsPlaying(loops[i]));
+}
+
+TEST(SdlAudio, OneOutputAtATimeAndSilenceWithoutADevice) {
+    auto first = OpenDummy();
+    bool silent = false;
+    std::string error;
+    EXPECT_FALSE(SdlAudioOutput::Open(&silent, &error));
+    EXPECT_FALSE(error.empty());
+    first.reset();
+
+    Log log;
+    auto a = MakeSdlAudioOutput(log);
+    EXPECT_NE(dynamic_cast<SdlAudioOutput*>(a.get()), nullptr);
+    a.reset();
+    auto b = MakeSdlAudioOutput(log);
+    EXPECT_EQ(log.Count("no sound device: sound is silent"), 1u);  // said once, however often it is opened
+    // While the mixer is taken, the game still gets an output that keeps its voices.
+    auto c = MakeSdlAudioOutput(log);
+    EXPECT_NE(dynamic_cast<SilentAudioOutput*>(c.get()), nullptr);
+}
+
+}  // namespace
+#endif

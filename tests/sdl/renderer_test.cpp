@@ -1,0 +1,123 @@
+// Drawing frames with the software renderer: triangles, textures, clip rectangles and the PNG written.
+#if DRAGONEGG_HAVE_SDL
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "SdlTestSupport.h"
+#include "platform/backend/sdl/Offscreen.h"
+
+using namespace engine;
+using namespace sdltest;
+
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+TEST(OffscreenRendering, RedScreenThenBlueTriangleInThePng) {
+    DrawList list = Blank(64, 48);
+    AddQuad(list, 0, 0, 64, 48, kRed);
+    DrawTriangles& tri = list.AddTriangles();
+    tri.vertices = {{{0, 0}, kBlue, {}}, {{64, 0}, kBlue, {}}, {{0, 48}, kBlue, {}}};
+    tri.indices = {0, 1, 2};
+    std::string path = TempPath("red_blue.png"), error;
+    ASSERT_TRUE(RenderToPng(list, path, &error)) << error;
+
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 64);
+    EXPECT_EQ(png->h, 48);
+    EXPECT_EQ(PixelAt(png, 4, 4), (Rgb{0, 0, 255}));  // inside the triangle
+    EXPECT_EQ(PixelAt(png, 20, 10), (Rgb{0, 0, 255}));
+    EXPECT_EQ(PixelAt(png, 60, 44), (Rgb{255, 0, 0}));  // beyond its long edge
+    EXPECT_EQ(PixelAt(png, 40, 30), (Rgb{255, 0, 0}));
+    SDL_FreeSurface(png);
+}
+
+TEST(OffscreenRendering, TexturesAreTintedBlendedAndUploadedOnce) {
+    auto tex = std::make_shared<Texture>("half", 2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            uint8_t* p = tex->pixel(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = 128;  // half-transparent white
+        }
+    TexturePtr shared = tex;
+    DrawList list = Blank(32, 32);
+    AddQuad(list, 0, 0, 32, 32, kRed);
+    AddQuad(list, 0, 0, 16, 32, Color{1, 1, 1, 1}, shared);   // white over red: pink
+    AddQuad(list, 16, 0, 16, 32, Color{0, 1, 0, 1}, shared);  // tinted green over red: olive
+    OffscreenRenderer r;
+    std::string error;
+    ASSERT_TRUE(r.Render(list, &error)) << error;
+    ASSERT_TRUE(r.Render(list, &error)) << error;
+    Rgb pink = PixelAt(r.surface(), 8, 16), olive = PixelAt(r.surface(), 24, 16);
+    EXPECT_EQ(pink.r, 255);
+    EXPECT_NEAR(pink.g, 128, 3);
+    EXPECT_NEAR(pink.b, 128, 3);
+    EXPECT_NEAR(olive.r, 127, 3);
+    EXPECT_NEAR(olive.g, 128, 3);
+    EXPECT_EQ(olive.b, 0);
+    EXPECT_EQ(r.renderer()->stats().textures, 1u);
+}
+
+TEST(OffscreenRendering, ClipRectanglesNestAndAnEmptyOneHidesAll) {
+    DrawList list = Blank(40, 40);
+    auto clip = [&](float x, float y, float w, float h) {
+        list.commands.push_back({});
+        list.commands.back().kind = DrawCommand::Kind::ClipBegin;
+        list.commands.back().clipMin = {x, y};
+        list.commands.back().clipSize = {w, h};
+    };
+    auto unclip = [&] {
+        list.commands.push_back({});
+        list.commands.back().kind = DrawCommand::Kind::ClipEnd;
+    };
+    clip(10, 10, 20, 20);
+    AddQuad(list, 0, 0, 40, 40, kRed);
+    clip(20, 0, 20, 40);  // only where both hold: x 20..30, y 10..30
+    AddQuad(list, 0, 0, 40, 40, kBlue);
+    clip(0, 0, 0, 0);
+    AddQuad(list, 0, 0, 40, 40, Color{0, 1, 0, 1});  // clipped away entirely
+    unclip();
+    unclip();
+    unclip();
+    AddQuad(list, 0, 36, 4, 4, kBlue);  // after the last ClipEnd, anywhere
+
+    OffscreenRenderer r;
+    std::string error;
+    ASSERT_TRUE(r.Render(list, &error)) << error;
+    SDL_Surface* s = r.surface();
+    EXPECT_EQ(PixelAt(s, 5, 5), (Rgb{255, 255, 255}));
+    EXPECT_EQ(PixelAt(s, 15, 15), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAt(s, 25, 15), (Rgb{0, 0, 255}));
+    EXPECT_EQ(PixelAt(s, 35, 15), (Rgb{255, 255, 255}));
+    EXPECT_EQ(PixelAt(s, 25, 35), (Rgb{255, 255, 255}));
+    EXPECT_EQ(PixelAt(s, 1, 38), (Rgb{0, 0, 255}));
+}
+
+TEST(OffscreenRendering, AListOfAnotherSizeIsScaledToFitAndCentred) {
+    DrawList list = Blank(10, 20);
+    AddQuad(list, 0, 0, 5, 20, kRed);  // the list's left half: 25..50 once five times larger and centred
+    OffscreenRenderer r;
+    std::string error;
+    DrawList big = Blank(100, 100);
+    ASSERT_TRUE(r.Render(big, &error));
+    r.renderer()->Render(list);                               // a 10x10 list on the 100x100 output
+    EXPECT_EQ(PixelAt(r.surface(), 20, 50), (Rgb{0, 0, 0}));  // beside the list: the bars
+    EXPECT_EQ(PixelAt(r.surface(), 30, 50), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAt(r.surface(), 48, 50), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAt(r.surface(), 60, 50), (Rgb{255, 255, 255}));
+}
+
+TEST(OffscreenRendering, AFrameWithoutASizeOrAnUnwritablePathIsAnError) {
+    std::string error;
+    EXPECT_FALSE(RenderToPng(DrawList{}, TempPath("none.png"), &error));
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_FALSE(RenderToPng(Blank(4, 4), "/nonexistent-dir/x.png", &error));
+    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos) << error;
+}
+
+}  // namespace
+#endif
