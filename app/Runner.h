@@ -16,10 +16,11 @@ public:
     explicit Runner(Options options);
     ~Runner();
 
-    // Prepares the engine (data directory, clock, seed, language, scenes) and loads the main scene.
+    // Prepares the engine (data directory, clock, seed, language, scenes) and reads the script.
     // Returns false with a message when the set-up cannot be done.
     bool Prepare(std::string* error);
-    // Runs until the script ends, `quit`, or the front end closes. Returns the process exit code.
+    // Opens the front end, loads the main scene and runs until the script ends, `quit`, or the front end
+    // closes. Returns the process exit code.
     int Run(engine::FrontEnd& frontEnd);
 
     engine::Engine& engine() { return *engine_; }

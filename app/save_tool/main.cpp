@@ -1,0 +1,97 @@
+// dragonegg-save: prints a save file as text, checks that one reads, or builds one from store operations.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/nrbf/Decoder.h"
+#include "platform/nrbf/DumpText.h"
+#include "platform/nrbf/Encoder.h"
+#include "platform/nrbf/FileIo.h"
+#include "platform/nrbf/Ops.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+constexpr const char* kUsageLine = "usage: dragonegg-save dump FILE | check FILE | replay OPS OUT | --help";
+
+constexpr const char* kHelp =
+    "dragonegg-save: read and write Dragon Egg save files.\n"
+    "\n"
+    "  dragonegg-save dump FILE      print the save file, one value a line: TYPE<TAB>KEY<TAB>VALUE,\n"
+    "                                each dictionary headed by TYPE<TAB>#version=N<TAB>hash=M\n"
+    "  dragonegg-save check FILE     exit 0 when the file reads, else print why and exit 1\n"
+    "  dragonegg-save replay OPS OUT apply the store operations in OPS (TYPE<TAB>KEY<TAB>VALUE lines)\n"
+    "                                to an empty store and write the save file OUT\n"
+    "  dragonegg-save --help         print this text\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a usage error.\n";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "dragonegg-save: %s\n", message.c_str());
+    return kFailed;
+}
+
+// Reads and decodes FILE; on failure prints why and returns false.
+bool Load(const std::string& path, nrbf::SaveData& data) {
+    std::vector<uint8_t> bytes;
+    if (auto why = nrbf::ReadFileBytes(path, bytes)) {
+        Fail(*why);
+        return false;
+    }
+    nrbf::DecodeResult result = nrbf::Decode(bytes);
+    if (!result.ok()) {
+        Fail(path + ": " + result.error->ToString());
+        return false;
+    }
+    data = std::move(result.data);
+    return true;
+}
+
+int Dump(const std::string& path) {
+    nrbf::SaveData data;
+    if (!Load(path, data)) return kFailed;
+    std::string text = nrbf::Dump(data);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        return Fail("cannot write the dump");
+    }
+    return kOk;
+}
+
+int Check(const std::string& path) {
+    nrbf::SaveData data;
+    return Load(path, data) ? kOk : kFailed;
+}
+
+int Replay(const std::string& opsPath, const std::string& outPath) {
+    std::vector<uint8_t> bytes;
+    if (auto why = nrbf::ReadFileBytes(opsPath, bytes)) return Fail(*why);
+    nrbf::OpsResult ops = nrbf::ParseOps(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!ops.ok()) return Fail(opsPath + ": " + ops.error->ToString());
+    nrbf::SaveData data;
+    nrbf::ApplyOps(data, ops.ops);
+    if (auto why = nrbf::WriteFileAtomically(outPath, nrbf::Encode(data))) return Fail(*why);
+    return kOk;
+}
+
+int Usage() {
+    std::fprintf(stderr, "%s\n", kUsageLine);
+    return kUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kHelp, stdout);
+        return kOk;
+    }
+    if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
+    if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+    if (args.size() == 3 && args[0] == "replay") return Replay(args[1], args[2]);
+    return Usage();
+}
