@@ -41,10 +41,6 @@ bool Runner::Prepare(std::string* error) {
         std::fprintf(stderr, "[%s] %s\n", engine::LevelName(l.level), l.text.c_str());
     };
     scenes::RegisterScenes(*engine_);
-    if (!engine_->LoadSceneNow(scenes::kMainScene)) {
-        *error = "the main scene could not be loaded";
-        return false;
-    }
     return true;
 }
 
@@ -89,6 +85,8 @@ bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* 
         case Kind::TapObject: {
             engine::Vec2 at{float(c.x), float(c.y)};
             if (c.kind == Kind::TapObject) {
+                // Objects are placed by their start steps: before the first frame there is nothing to tap yet.
+                if (engine_->time().frameCount == 0) StepFrame(fe);
                 auto& locate = engine_->application().locateOnScreen;
                 auto p = locate ? locate(c.text) : std::nullopt;
                 if (!p) {
@@ -139,6 +137,11 @@ int Runner::Run(engine::FrontEnd& fe) {
     std::string error;
     if (!fe.Open(*engine_, &error)) {
         std::fprintf(stderr, "dragonegg: %s\n", error.c_str());
+        return 1;
+    }
+    // After the front end opened, so that sound started while the scene wakes reaches the real output.
+    if (!engine_->LoadSceneNow(scenes::kMainScene)) {
+        std::fprintf(stderr, "dragonegg: the main scene could not be loaded\n");
         return 1;
     }
     for (const ScriptCommand& c : script_.commands) {

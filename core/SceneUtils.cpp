@@ -1,9 +1,9 @@
 #include "core/SceneUtils.h"
 
 #include "platform/engine/Engine.h"
+#include "services/AnalyticsUtils.h"
 
 SCENE_NAME SceneUtils::_currentScene = SCENE_NAME(0);
-std::function<void()> SceneUtils::sceneSessionReporter;
 
 const char* SceneNameOf(SCENE_NAME scene) {
     switch (scene) {
@@ -17,7 +17,7 @@ const char* SceneNameOf(SCENE_NAME scene) {
 
 void SceneUtils::GoToScene(SCENE_NAME scene) {
     _currentScene = scene;
-    if (sceneSessionReporter) sceneSessionReporter();
+    AnalyticsUtils::LogSceneSession();
     engine::Engine::Current()->LoadScene(SceneNameOf(scene));
 }
 
@@ -28,9 +28,6 @@ SCENE_NAME SceneUtils::GetActiveSceneName() {
     return SCENE_NAME(0);
 }
 
-void SceneUtils::ResetStatics() {
-    _currentScene = SCENE_NAME(0);
-    sceneSessionReporter = nullptr;
-}
+void SceneUtils::ResetStatics() { _currentScene = SCENE_NAME(0); }
 
 int PlatformUtils::GetPlatform() { return int(engine::RuntimePlatform::Android); }

@@ -1,6 +1,5 @@
 #pragma once
 // Scene changes by name, and the scene the game last asked for.
-#include <functional>
 #include <string>
 
 enum class SCENE_NAME : int { TheEgg = 10, CoinsCollector = 20 };
@@ -16,9 +15,6 @@ public:
     static SCENE_NAME GetCurrentScene() { return _currentScene; }
     // The engine's active scene as a SCENE_NAME, or 0 when its name is none of them.
     static SCENE_NAME GetActiveSceneName();
-
-    // Called by GoToScene after the scene is recorded and before the load; analytics reports the session.
-    static std::function<void()> sceneSessionReporter;
 
     static void ResetStatics();
 

@@ -1,9 +1,21 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/AudioSetup.h"
+#include "scenes/CollectorsSetup.h"
+#include "scenes/ContextObject.h"
+#include "scenes/TheEgg.h"
+
 namespace scenes {
 
 void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene(kMainScene, [](engine::Engine& e) { e.CreateObject("DragonEggWrapper"); });
+    engine.RegisterScene(kMainScene, [](engine::Engine& e) {
+        BuildContextObject(e);
+        BuildAudioObjects(e);
+        engine::Transform& canvas = AddMainCanvas(e);
+        // The collectors load their saved state before the economy starts and may add a bonus to the wallet.
+        AddCollectorsToMainScene(e, &canvas);
+        BuildTheEgg(e, canvas);
+    });
     engine.RegisterScene(kCollectorScene, [](engine::Engine&) {});
 }
 

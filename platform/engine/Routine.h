@@ -23,6 +23,10 @@ struct WaitForSeconds {
     float seconds;
 };
 struct NextFrame {};
+// g++ 12 destroys twice a lambda temporary inside a co_await operand when the lambda holds a copy of
+// something with a destructor (a shared_ptr, a string). Capture by reference or `this`, or name the wait first:
+//   WaitUntil ready{[p] { return p->done; }};
+//   co_await std::move(ready);
 struct WaitUntil {
     std::function<bool()> condition;
 };

@@ -1,0 +1,88 @@
+#include "collectors/CoinsCollector.h"
+
+#include <algorithm>
+
+#include "core/Messenger.h"
+#include "persistence/CONS.h"
+#include "persistence/DataHelper.h"
+#include "persistence/EggHelper.h"
+#include "platform/engine/Engine.h"
+
+engine::Ref<CoinsCollector> CoinsCollector::Instance;
+
+void CoinsCollector::Awake() {
+    engine::Debug::Log("=>AWAKE *CoinsCollector*");
+    if (Instance && Instance.get() != this) {
+        engine().Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    engine().DontDestroyOnLoad(&gameObject());
+}
+
+void CoinsCollector::OnDestroy() {
+    if (Instance.get() == this) Instance.reset();
+}
+
+int CoinsCollector::ExtendCapacity(int v) {
+    _maxCoinsCapacity = SaturatingAdd(_maxCoinsCapacity, v);
+    return _maxCoinsCapacity;
+}
+
+int CoinsCollector::AddCoinsPerMinute(int v) {
+    _coinsPerMinute = SaturatingAdd(_coinsPerMinute, v);
+    return _coinsPerMinute;
+}
+
+void CoinsCollector::SetIsEnabled(bool value) {
+    _isEnabled = value;
+    Store().SetBool(CONS::IS_COINS_COLLECTOR_ENABLED, value);
+    if (!value) return;
+    StopAllCoroutines();
+    StartCoroutine(GenerateCoinsForeground());
+}
+
+engine::Routine CoinsCollector::GenerateCoinsForeground() {
+    while (_isEnabled) {
+        if (_stash < _maxCoinsCapacity) {
+            _stash = SaturatingAdd(_stash, _coinsPerMinute);
+            Messenger::Broadcast(MessengerKeys::UpdateCoinsBar);
+        }
+        co_await engine::WaitForSeconds{float(_coinsTickTimeInSeconds)};
+    }
+}
+
+void CoinsCollector::Initialize() {
+    engine::Debug::Log("## INITIALIZE CoinsCollector()");
+    LoadData();
+    GenerateStashInBackground();
+}
+
+void CoinsCollector::LoadData() {
+    DataHelper& data = Store();
+    SetStockpiledStash(data.GetInt(CONS::CURRENT_COINS_COLLECTOR).value_or(initialStash));
+    _maxCoinsCapacity = data.GetInt(CONS::MAX_COINS_CAPACITY).value_or(_initialMaxCoinsCapacity);
+    _coinsPerMinute = data.GetInt(CONS::COINS_PER_MINUTE).value_or(_initialCoinsPerMinute);
+    SetIsEnabled(data.GetBool(CONS::IS_COINS_COLLECTOR_ENABLED, false));
+    Messenger::Broadcast(MessengerKeys::CoinsCollectorLoaded);
+}
+
+void CoinsCollector::SaveData() {
+    DataHelper& data = Store();
+    data.SetInt(CONS::CURRENT_COINS_COLLECTOR, _stash);
+    data.SetInt(CONS::MAX_COINS_CAPACITY, _maxCoinsCapacity);
+    data.SetInt(CONS::COINS_PER_MINUTE, _coinsPerMinute);
+}
+
+void CoinsCollector::GenerateStashInBackground() {
+    int minutes = EggHelper::GetOfflineTimeInMinutes();
+    engine::Debug::Log("*Coins Collector* GenerateStashInBackground()");
+    if (minutes < 0) {
+        // The device clock was set back while the game was closed; that time earned nothing.
+        engine::Debug::Log("*Coins Collector* the clock is earlier than the last save; no offline coins");
+        minutes = 0;
+    }
+    if (minutes == 0) return;
+    const int64_t earned = int64_t(minutes) * _coinsPerMinute;
+    _stash = std::min(SaturatingAdd(_stash, earned), _maxCoinsCapacity);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The service context: holds the long-lived services in statics that every component reads, survives scene
+// loads, loads the save file in its creation step (so every start step sees the saved values) and saves on
+// pause and quit. A second context, brought by a later load of the main scene, removes itself silently.
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+class DataHelper;
+class GameDebug;
+class Lang;
+class InAppReviewHelper;
+class IAdsHelper;
+
+class Context : public engine::Component {
+public:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    bool wantsUpdate() const override { return false; }
+
+    // Empty until the first context's creation step; never replaced after it.
+    static DataHelper* dataHelper() { return _dataHelper.get(); }
+    static GameDebug* gameDebug() { return _gameDebug.get(); }
+    static Lang* langHelper() { return _langHelper.get(); }
+    static class InAppReviewHelper* InAppReviewHelper() { return _inAppReviewHelper.get(); }
+    static IAdsHelper* adsHelper() { return _adsHelper.get(); }
+
+    // Back to process start: no context and no services.
+    static void ResetStatics();
+
+private:
+    void InitializeSingletones();
+    void InitializeClasses();
+    void SaveData();
+
+    static engine::Ref<Context> _instance;
+    static engine::Ref<DataHelper> _dataHelper;
+    static engine::Ref<GameDebug> _gameDebug;
+    static engine::Ref<Lang> _langHelper;
+    static engine::Ref<class InAppReviewHelper> _inAppReviewHelper;
+    static engine::Ref<IAdsHelper> _adsHelper;
+};

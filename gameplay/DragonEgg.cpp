@@ -1,0 +1,57 @@
+#include "gameplay/DragonEgg.h"
+
+#include <cstdint>
+
+#include "core/Messenger.h"
+#include "gameplay/Saturate.h"
+#include "gameplay/StoreAccess.h"
+#include "persistence/CONS.h"
+#include "services/AnalyticsUtils.h"
+#include "services/GPGSIds.h"
+#include "services/GooglePlayUtils.h"
+
+std::string DragonEgg::Key(const char* prefix) const { return std::string(prefix) + EggTypeName(_eggType); }
+
+bool DragonEgg::GetIsBought() const { return GameplayStore().GetBool(Key(CONS::EGG_BOUGHT_), false); }
+void DragonEgg::SetIsBought(bool isBought) { GameplayStore().SetBool(Key(CONS::EGG_BOUGHT_), isBought); }
+
+int DragonEgg::GetCurrentHealth() const {
+    return GameplayStore().GetInt(Key(CONS::CURRENT_EGG_HEALTH_)).value_or(_maxHealth);
+}
+void DragonEgg::SetCurrentHealth(int currentHealth) {
+    GameplayStore().SetInt(Key(CONS::CURRENT_EGG_HEALTH_), currentHealth);
+}
+
+int DragonEgg::GetCurrentFeed() const { return GameplayStore().GetInt(Key(CONS::CURRENT_FEED_)).value_or(_initFeed); }
+void DragonEgg::SetCurrentFeed(int currentFeed) { GameplayStore().SetInt(Key(CONS::CURRENT_FEED_), currentFeed); }
+
+void DragonEgg::TakeDamage(int damage) {
+    // Wide arithmetic: a hand-edited save may hold any health, and the difference must not overflow.
+    const int64_t left = int64_t(GetCurrentHealth()) - damage;
+    if (left <= 0) {
+        SetCurrentHealth(0);
+        Messenger::Broadcast(MessengerKeys::DragonEggCracked);
+    } else {
+        SetCurrentHealth(SaturateToInt(left));
+    }
+    Messenger::Broadcast(MessengerKeys::DragonEggTakeDamage);
+}
+
+void DragonEgg::Feed(int feed) {
+    const int64_t fed = int64_t(GetCurrentFeed()) + feed;
+    if (fed < _maxFeed) {
+        SetCurrentFeed(int(fed));
+        AddFeedAmount(feed);
+    } else {
+        SetCurrentFeed(_maxFeed);
+    }
+    Messenger::Broadcast(MessengerKeys::DragonFeed);
+}
+
+void DragonEgg::AddFeedAmount(int feed) {
+    const int64_t sum = int64_t(GameplayStore().GetInt(CONS::FEED_AMOUNT).value_or(0)) + feed;
+    const int total = SaturateToInt(sum);
+    GameplayStore().SetInt(CONS::FEED_AMOUNT, total);
+    GooglePlayUtils::LogScoreInGameService(total, GPGSIds::leaderboard_feedamount);
+    AnalyticsUtils::LogEvent("FEED");
+}

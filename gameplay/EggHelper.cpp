@@ -1,0 +1,17 @@
+#include "persistence/EggHelper.h"
+
+#include "gameplay/DragonTapController.h"
+#include "gameplay/TapController.h"
+#include "persistence/CONS.h"
+#include "platform/engine/Engine.h"
+
+void EggHelper::AllowTappingOnCurrentEgg(bool state) {
+    if (!_egg) _egg = engine::Engine::Current()->Find(CONS::PLAYER_EGG);
+    if (!_egg) return;
+    if (auto* tap = _egg->GetComponent<TapController>()) tap->isTappable = state;
+}
+
+void EggHelper::AllowTappingOnCurrentDragon(bool state) {
+    if (!_dragon) _dragon = engine::Engine::Current()->FindObjectOfType<DragonTapController>();
+    if (_dragon) _dragon->SetIsTappable(state);
+}

@@ -1,0 +1,197 @@
+#include "persistence/DataHelper.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "core/CommonUtils.h"
+#include "core/Messenger.h"
+#include "persistence/CONS.h"
+#include "persistence/SaveFile.h"
+#include "platform/engine/Engine.h"
+#include "platform/nrbf/Decoder.h"
+#include "platform/nrbf/Encoder.h"
+
+using engine::Debug;
+
+std::function<void()> DataHelper::onSaveEconomy;
+
+namespace {
+// Seconds of game time between the timed saves, and before the first.
+constexpr float kSaveIntervalSeconds = 30.0f;
+
+template <class V>
+V ValueOr(const nrbf::Dictionary<V>& dictionary, std::string_view key, V fallback) {
+    const V* found = dictionary.Find(key);
+    return found ? *found : std::move(fallback);
+}
+}  // namespace
+
+struct DataHelper::ReadOutcome {
+    SaveFile::ReadStatus status = SaveFile::ReadStatus::Missing;
+    std::optional<Data> data;
+    std::string error;
+};
+
+void DataHelper::Start() {
+    Debug::Log("Save data directory: " + engine().application().persistentDataPath);
+    InvokeRepeating([this] { Save(); }, kSaveIntervalSeconds, kSaveIntervalSeconds);
+    _sceneChanged = engine().activeSceneChanged.Connect([this](const std::string&, const std::string&) { Save(); });
+}
+
+void DataHelper::SetFloat(std::string_view key, float value) { _data.SetFloat(key, value); }
+void DataHelper::SetLong(std::string_view key, int64_t value) { _data.SetLong(key, value); }
+void DataHelper::SetString(std::string_view key, std::string value) { _data.SetString(key, std::move(value)); }
+void DataHelper::SetBool(std::string_view key, bool value) { _data.SetBool(key, value); }
+void DataHelper::SetInt(std::string_view key, int32_t value) { _data.SetInt(key, value); }
+
+float DataHelper::GetFloat(std::string_view key) const { return ValueOr(_dataFloat, key, 0.0f); }
+int64_t DataHelper::GetLong(std::string_view key, int64_t defaultValue) const {
+    return ValueOr(_dataLong, key, defaultValue);
+}
+std::string DataHelper::GetString(std::string_view key, std::string defaultValue) const {
+    return ValueOr(_dataString, key, std::move(defaultValue));
+}
+bool DataHelper::GetBool(std::string_view key, bool defaultValue) const {
+    return ValueOr(_dataBool, key, defaultValue);
+}
+std::optional<int> DataHelper::GetInt(std::string_view key) const {
+    const int32_t* found = _dataInt.Find(key);
+    return found ? std::optional<int>(*found) : std::nullopt;
+}
+
+std::string DataHelper::SavePath() const { return engine().application().persistentDataPath + STR_SAVE_DATA_FILE_NAME; }
+
+// Without a data directory the file name alone would land in the root of the filesystem.
+bool DataHelper::HasDataDirectory() const { return !engine().application().persistentDataPath.empty(); }
+
+void DataHelper::Save() {
+    std::string error;
+    if (SaveToFile(&error)) {
+        Debug::Log("Saved");
+    } else {
+        Debug::LogError("The game could not be saved (" + error +
+                        "); the previous save file is unchanged, and the next save tries again");
+    }
+}
+
+void DataHelper::mySaveFunc() {
+    Messenger::Broadcast(MessengerKeys::SavePlayer);
+    // The int time becomes a 32-bit float here, as the file has always kept it.
+    SetFloat(CONS::PAUSE_QUIT_TIME, float(CommonUtils::GetUnixTime()));
+    if (onSaveEconomy) onSaveEconomy();
+}
+
+bool DataHelper::SaveToFile(std::string* error) {
+    mySaveFunc();
+    if (!HasDataDirectory()) {
+        *error = "there is no data directory";
+        return false;
+    }
+    if (!MovePendingAside(error)) return false;
+    std::vector<uint8_t> bytes = nrbf::Encode(GetSaveData());
+    SaveFile::WriteResult written = SaveFile(SavePath()).Write(bytes);
+    if (!written.ok) {
+        *error = written.error;
+        return false;
+    }
+    if (!written.warning.empty()) Debug::LogError("The game was saved, but " + written.warning);
+    return true;
+}
+
+void DataHelper::SetLoadedData(std::optional<Data> loadedData) {
+    if (loadedData) _data = std::move(*loadedData);
+}
+
+DataHelper::ReadOutcome DataHelper::ReadSave(const std::string& path) const {
+    ReadOutcome outcome;
+    SaveFile::ReadResult read = SaveFile::Read(path);
+    outcome.status = read.status;
+    outcome.error = read.error;
+    if (read.status != SaveFile::ReadStatus::Read) return outcome;
+    nrbf::DecodeResult decoded = nrbf::Decode(read.bytes);
+    if (!decoded.ok()) {
+        outcome.status = SaveFile::ReadStatus::Failed;
+        outcome.error = "not a save file: " + decoded.error->ToString();
+        return outcome;
+    }
+    outcome.data = std::move(decoded.data);
+    return outcome;
+}
+
+std::string DataHelper::UtcStamp() const {
+    engine::DateTime t = engine().clock().UtcNow();
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return text;
+}
+
+// Returns the name the file now has, or "" when it could not be renamed; saving then waits until it can be.
+std::string DataHelper::KeepAside(const std::string& path) {
+    std::string error;
+    std::string moved = SaveFile::MoveAside(path, UtcStamp(), &error);
+    if (!moved.empty()) return moved;
+    Debug::LogError("The unreadable file " + path + " could not be moved aside (" + error +
+                    "); the game will not save over it");
+    _keepAside.push_back(path);
+    return "";
+}
+
+bool DataHelper::MovePendingAside(std::string* error) {
+    while (!_keepAside.empty()) {
+        if (!SaveFile::Exists(_keepAside.back())) {  // someone took it away: nothing left to protect
+            _keepAside.pop_back();
+            continue;
+        }
+        std::string moved = SaveFile::MoveAside(_keepAside.back(), UtcStamp(), error);
+        if (moved.empty()) {
+            *error = "the unreadable file " + _keepAside.back() + " is still in the way: " + *error;
+            return false;
+        }
+        Debug::Log("The unreadable file " + _keepAside.back() + " was kept as " + moved);
+        _keepAside.pop_back();
+    }
+    return true;
+}
+
+void DataHelper::LoadFromFile() {
+    if (!HasDataDirectory()) {
+        Debug::LogError("There is no data directory: the game starts from the defaults and is not saved");
+        return;
+    }
+    SaveFile file(SavePath());
+    ReadOutcome main = ReadSave(file.path());
+    if (main.data) {
+        SetLoadedData(std::move(main.data));
+        _isFirstLaunch = false;
+        return;
+    }
+    ReadOutcome backup = ReadSave(file.backupPath());
+    if (main.status == SaveFile::ReadStatus::Missing && backup.status == SaveFile::ReadStatus::Missing) {
+        Debug::Log(std::string(STR_SAVE_DATA_FILE_NAME) + " not exist!");
+        _isFirstLaunch = true;
+        return;
+    }
+    _isFirstLaunch = false;
+    const bool mainMissing = main.status == SaveFile::ReadStatus::Missing;
+    std::string message =
+        mainMissing ? "The save file is missing" : "The save file could not be read (" + main.error + ")";
+    if (backup.data) {
+        message += "; using the backup.";
+    } else if (backup.status == SaveFile::ReadStatus::Missing) {
+        message += " and there is no backup; starting from the defaults.";
+    } else {
+        message += (mainMissing ? " and its backup could not be read (" : " and neither could its backup (") +
+                   backup.error + "); starting from the defaults.";
+    }
+    if (!mainMissing) message += KeptAs(file.path(), "The unreadable file");
+    if (backup.status == SaveFile::ReadStatus::Failed) message += KeptAs(file.backupPath(), "The unreadable backup");
+    Debug::LogError(message);
+    SetLoadedData(std::move(backup.data));
+}
+
+std::string DataHelper::KeptAs(const std::string& path, const std::string& what) {
+    std::string moved = KeepAside(path);
+    return moved.empty() ? "" : " " + what + " was kept as " + moved + ".";
+}
+
+void DataHelper::ResetStatics() { onSaveEconomy = nullptr; }

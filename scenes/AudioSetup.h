@@ -1,0 +1,21 @@
+#pragma once
+// The scenes' sound: the "Sounds" and "Music" sources with the audio manager and its clips, and the keyed
+// clip library that is set up once before the first scene.
+#include <vector>
+
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/Engine.h"
+
+namespace scenes {
+
+// The game's synthesized clips, made on first use and shared by every scene after.
+const std::vector<engine::AudioClipPtr>& GameClips();
+
+// Adds the audio objects to the scene being built. Audio starts on.
+void BuildAudioObjects(engine::Engine& engine);
+
+// Before the first scene loads: the clip library's asset and manager, the audio pause on focus loss, and
+// the focus hubs' initialisation after the first scene.
+void InstallAudioLibrary(engine::Engine& engine);
+
+}  // namespace scenes

@@ -1,0 +1,20 @@
+#pragma once
+// The bars under the egg (health while it is whole, feed once the dragon has hatched) and the coin counter
+// at the top of the main screen.
+#include "platform/engine/Engine.h"
+
+class FeedBar;
+class HealthBar;
+
+namespace scenes {
+
+struct EggBars {
+    HealthBar* health = nullptr;
+    FeedBar* feed = nullptr;
+};
+
+// Adds the two bars under `canvas`; the spawner shows one of them and hides the other when it starts.
+EggBars AddEggBars(engine::Engine& engine, engine::Transform& canvas);
+void AddCoinCounter(engine::Engine& engine, engine::Transform& canvas);
+
+}  // namespace scenes

@@ -1,0 +1,92 @@
+#include "scenes/EggWorld.h"
+
+#include "gameplay/DragonEggSpawner.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/scene3d/Camera.h"
+#include "platform/engine/scene3d/Light.h"
+#include "platform/engine/scene3d/MeshRenderer.h"
+#include "scenes/art/Backdrop.h"
+#include "scenes/art/MeshBuilder.h"
+#include "scenes/templates/EggTemplates.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vec3;
+
+// A wall of sky far behind the island, light at the horizon and deep blue overhead.
+engine::MeshPtr SkyMesh() {
+    static engine::MeshPtr mesh = [] {
+        const float w = 90, h = 80;
+        std::vector<art::Vec2> outline = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+        auto colors = art::VerticalGradient(art::Rgb(0.86f, 0.93f, 0.98f), art::Rgb(0.2f, 0.46f, 0.86f), -10, 50);
+        return art::Share(art::Plate(outline, {0, 0}, 0.01f, colors));
+    }();
+    return mesh;
+}
+
+engine::GameObject* AddMesh(engine::Engine& engine, const char* name, engine::MeshPtr mesh, Vec3 position,
+                            bool lit = true) {
+    engine::GameObject* obj = engine.CreateObject(name);
+    obj->transform().setLocalPosition(position);
+    obj->AddComponent<engine::MeshRenderer>(std::move(mesh))->lit = lit;
+    return obj;
+}
+
+void AddCameraAndLight(engine::Engine& engine) {
+    engine::GameObject* camera = engine.CreateObject("Main Camera");
+    camera->transform().setLocalPosition(kCameraPosition);
+    camera->transform().LookAt(kWrapperPosition);
+    auto* cam = camera->AddComponent<engine::Camera>();
+    cam->fieldOfView = 60;
+    cam->backgroundColor = {0.53f, 0.78f, 0.95f, 1};
+
+    engine::GameObject* sun = engine.CreateObject("Directional Light");
+    sun->transform().setLocalRotation(engine::Quat::Euler(48, -30, 0));
+    auto* light = sun->AddComponent<engine::Light>();
+    light->color = {1.0f, 0.96f, 0.88f, 1};
+    light->intensity = 1.05f;
+}
+
+void AddBackdrop(engine::Engine& engine) {
+    AddMesh(engine, "Sky", SkyMesh(), {0, 0, -70}, false);
+    AddMesh(engine, "Sea", art::MakeWaterMesh(220), kWrapperPosition + Vec3{0, art::kWaterLevel, 0});
+    AddMesh(engine, "Island", art::MakeIslandMesh(), kWrapperPosition);
+    const Vec3 clouds[] = {{-7, 5, -28}, {8, 7.5f, -34}, {-1, 10, -45}, {14, 3, -40}};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* cloud = AddMesh(engine, "Cloud", art::MakeCloudMesh(i), clouds[i], false);
+        cloud->transform().setLocalScale(Vec3::one() * (2.2f + 0.4f * float(i)));
+    }
+}
+
+}  // namespace
+
+engine::GameObject* AddEggWorld(engine::Engine& engine) {
+    AddCameraAndLight(engine);
+    AddBackdrop(engine);
+    engine::GameObject* wrapper = engine.CreateObject(DragonEggSpawner::_DRAGON_EGG_WRAPPER);
+    wrapper->transform().setLocalPosition(kWrapperPosition);
+    return wrapper;
+}
+
+engine::ParticleSystem* AddExplosion(engine::Engine& engine) {
+    engine::GameObject* obj = engine.CreateObject("EggExplosion");
+    obj->transform().setLocalPosition(kWrapperPosition + Vec3{0, 0.5f * templates::kModelScale, 0});
+    auto* burst = obj->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->looping = false;
+    burst->duration = 0.2f;
+    burst->rateOverTime = 0;
+    burst->bursts = {{0, 80}};
+    burst->shape = engine::ParticleShape::Sphere;
+    burst->shapeRadius = 0.35f;
+    burst->startLifetime = {0.5f, 1.1f};
+    burst->startSpeed = {2.0f, 5.0f};
+    burst->startSize = {0.06f, 0.16f};
+    burst->gravityModifier = 0.4f;
+    burst->endSizeFactor = 0.3f;
+    burst->endAlphaFactor = 0;
+    return burst;
+}
+
+}  // namespace scenes

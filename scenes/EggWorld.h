@@ -1,0 +1,21 @@
+#pragma once
+// The 3D world of the main scene: the camera and the light, the sky, the island with the egg's nest, the sea,
+// clouds, the egg wrapper the spawner fills, and the explosion of a cracking egg.
+#include "platform/engine/Engine.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace scenes {
+
+// Where the egg sits: the nest in the middle of the island, in front of the camera.
+constexpr engine::Vec3 kWrapperPosition{0, -2.7f, 0};
+constexpr engine::Vec3 kCameraPosition{0.36f, -2, 4.5f};
+
+// Returns the wrapper, named "DragonEggWrapper".
+engine::GameObject* AddEggWorld(engine::Engine& engine);
+// The burst played when an egg cracks, coloured by the spawner after the egg's kind.
+engine::ParticleSystem* AddExplosion(engine::Engine& engine);
+
+}  // namespace scenes

@@ -1,0 +1,74 @@
+// "ads.json": written with the defaults when missing; a bad value is named and replaced by its default.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "TempDir.h"
+#include "platform/sdk/LocalAdsSettings.h"
+
+namespace {
+
+TEST(AdsSettingsTest, MissingFileIsCreatedWithTheDefaults) {
+    TempDir dir;
+    sdk::LoadedAdsSettings loaded = sdk::LoadAdsSettings(dir.path());
+    EXPECT_TRUE(loaded.problems.empty());
+    EXPECT_FLOAT_EQ(loaded.settings.loadSeconds, 1.0f);
+    EXPECT_FLOAT_EQ(loaded.settings.failureRate, 0.0f);
+    EXPECT_FLOAT_EQ(loaded.settings.rewardedSeconds, 5.0f);
+
+    auto doc = nlohmann::json::parse(dir.Read("ads.json"));
+    EXPECT_EQ(doc["loadSeconds"], 1.0);
+    EXPECT_EQ(doc["failureRate"], 0.0);
+    EXPECT_EQ(doc["rewardedCountdownSeconds"], 5.0);
+    EXPECT_EQ(doc["rewardedUnitId"], loaded.settings.units.rewarded);
+}
+
+TEST(AdsSettingsTest, GoodValuesAreRead) {
+    TempDir dir;
+    dir.Write("ads.json", R"({"loadSeconds": 0, "failureRate": 0.25, "rewardedCountdownSeconds": 2,
+                              "interstitialSeconds": 3, "interstitialUnitId": "i", "rewardedUnitId": "r",
+                              "bannerUnitId": "b"})");
+    sdk::LoadedAdsSettings loaded = sdk::LoadAdsSettings(dir.path());
+    EXPECT_TRUE(loaded.problems.empty());
+    EXPECT_FLOAT_EQ(loaded.settings.loadSeconds, 0.0f);
+    EXPECT_FLOAT_EQ(loaded.settings.failureRate, 0.25f);
+    EXPECT_FLOAT_EQ(loaded.settings.rewardedSeconds, 2.0f);
+    EXPECT_FLOAT_EQ(loaded.settings.interstitialSeconds, 3.0f);
+    EXPECT_EQ(loaded.settings.units.interstitial, "i");
+    EXPECT_EQ(loaded.settings.units.rewarded, "r");
+    EXPECT_EQ(loaded.settings.units.banner, "b");
+}
+
+struct BadValue {
+    const char* json;
+    const char* named;
+};
+
+class AdsSettingsBadValueTest : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(AdsSettingsBadValueTest, IsReportedAndReplacedByItsDefault) {
+    TempDir dir;
+    dir.Write("ads.json", GetParam().json);
+    sdk::LoadedAdsSettings loaded = sdk::LoadAdsSettings(dir.path());
+    ASSERT_EQ(loaded.problems.size(), 1u);
+    EXPECT_NE(loaded.problems[0].find(GetParam().named), std::string::npos) << loaded.problems[0];
+    const sdk::LocalAdsSettings defaults;
+    EXPECT_FLOAT_EQ(loaded.settings.loadSeconds, defaults.loadSeconds);
+    EXPECT_FLOAT_EQ(loaded.settings.failureRate, defaults.failureRate);
+    EXPECT_FLOAT_EQ(loaded.settings.rewardedSeconds, defaults.rewardedSeconds);
+    EXPECT_EQ(loaded.settings.units.rewarded, defaults.units.rewarded);
+    EXPECT_EQ(dir.Read("ads.json"), GetParam().json) << "the user's file is left to mend";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AdsSettingsBadValueTest,
+                         ::testing::Values(BadValue{R"({"failureRate": 1.5})", "failureRate"},
+                                           BadValue{R"({"failureRate": -0.1})", "failureRate"},
+                                           BadValue{R"({"loadSeconds": "soon"})", "loadSeconds"},
+                                           BadValue{R"({"loadSeconds": -1})", "loadSeconds"},
+                                           BadValue{R"({"rewardedCountdownSeconds": 0})", "rewardedCountdownSeconds"},
+                                           BadValue{R"({"rewardedUnitId": ""})", "rewardedUnitId"},
+                                           BadValue{R"({"rewardedUnitId": 7})", "rewardedUnitId"},
+                                           BadValue{R"([1, 2])", "not a JSON object"},
+                                           BadValue{R"({"loadSeconds": )", "not a JSON object"}));
+
+}  // namespace
