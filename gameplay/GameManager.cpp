@@ -32,6 +32,9 @@ void GameManager::SetTapPower(int value) {
 }
 
 void GameManager::SavePlayer() {
+    // A save that comes before the saved values were read (a quit or pause in the very first frame) would
+    // write the start-up zeros over the player's coins.
+    if (!_playerLoaded) return;
     DataHelper& store = GameplayStore();
     store.SetInt(CONS::TAPS_COUNT, TestTapsCount);
     store.SetInt(CONS::COINS_COUNT, Coins());
@@ -45,7 +48,14 @@ void GameManager::Awake() {
         return;
     }
     Instance = this;
+    ResetAdRewardTimes();
     DataHelper::onSaveEconomy = &GameManager::SavePlayer;
+}
+
+void GameManager::ResetAdRewardTimes() {
+    LastRewardedAdPowerUpView = kMinDateTime;
+    LastRewardedAdCC_PerMinute = kMinDateTime;
+    LastRewardedAdCC_Capacity = kMinDateTime;
 }
 
 void GameManager::OnDestroy() {
@@ -74,6 +84,7 @@ bool GameManager::LoadPlayer() {
     SetCoins(store.GetInt(CONS::COINS_COUNT).value_or(0));
     _tapPower = store.GetInt(CONS::TAP_POWER).value_or(_tapPower);
     _isChristmasPopupShown = store.GetBool(CONS::IS_CHRISTMAS_POPUP_SHOWN, false);
+    _playerLoaded = true;
     HowMuchDragonsHungry();
     Messenger::Broadcast(MessengerKeys::LoadPlayer);
     return true;
@@ -142,4 +153,6 @@ void GameManager::ResetStatics() {
     _coinsCount = 0;
     _tapPower = 1;
     TestTapsCount = 0;
+    _playerLoaded = false;
+    ResetAdRewardTimes();
 }

@@ -15,6 +15,8 @@ class DragonEggSetup;
 
 class GameManager : public engine::Component {
 public:
+    static constexpr engine::DateTime kMinDateTime{1, 1, 1, 0, 0, 0, 0};
+
     static engine::Ref<GameManager> Instance;
 
     // A negative value is ignored; any other is stored and UpdateCoinsCounterUI broadcast, even when unchanged.
@@ -35,10 +37,12 @@ public:
     int hungryAmountInMinute = 10;  // feed every dragon loses per minute the game was closed
     std::shared_ptr<DragonEggSetup> _dragonEggSetup;
 
-    // When the advert rewards were last given; in memory only, so each new scene starts them afresh.
-    engine::DateTime LastRewardedAdPowerUpView = kMinDateTime;
-    engine::DateTime LastRewardedAdCC_PerMinute = kMinDateTime;
-    engine::DateTime LastRewardedAdCC_Capacity = kMinDateTime;
+    // When the advert rewards were last given. In memory only: every new economy of a main scene starts them
+    // again at the minimum, and the collector scene, which has no economy of its own, reads those of the last
+    // main scene. So they are kept apart from the component, which goes with its scene.
+    static inline engine::DateTime LastRewardedAdPowerUpView = kMinDateTime;
+    static inline engine::DateTime LastRewardedAdCC_PerMinute = kMinDateTime;
+    static inline engine::DateTime LastRewardedAdCC_Capacity = kMinDateTime;
 
     int PowerUpAdButtonPower() const { return _powerUpAdButtonPower; }
     bool LoadPlayer();
@@ -54,16 +58,16 @@ public:
     void OnDestroy() override;
     bool wantsUpdate() const override { return false; }
 
-    static constexpr engine::DateTime kMinDateTime{1, 1, 1, 0, 0, 0, 0};
-
     static void ResetStatics();
 
 private:
+    static void ResetAdRewardTimes();
     void HowMuchDragonsHungry();
     void InitChristmasEvent();
 
     static inline int _coinsCount = 0;
     static inline int _tapPower = 1;
+    static inline bool _playerLoaded = false;
 
     bool _isChristmasPopupShown = false;
     engine::Connection _eggTapped;

@@ -108,12 +108,14 @@ template <class Pickup>
 engine::TemplatePtr MakePickupTemplate(const char* name, art::IconKind icon, engine::Color burstColor) {
     auto t = std::make_shared<engine::Template>();
     t->name = name;
-    t->build = [icon, burstColor](engine::GameObject& root) {
+    // Painted once per template: a pickup appears on many taps and painting the icon is far from free.
+    engine::TexturePtr sprite = art::MakeIcon(icon);
+    t->build = [sprite, burstColor](engine::GameObject& root) {
         engine::RectTransform::Ensure(root).setSizeDelta(kPickupSize);
         engine::GameObject* picture = root.engine().CreateObject("Image", &root.transform());
         engine::RectTransform::Ensure(*picture).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto* image = picture->AddComponent<engine::Image>();
-        image->sprite = art::MakeIcon(icon);
+        image->sprite = sprite;
         image->preserveAspect = true;
         engine::ParticleSystem* burst = AddBurst(root, burstColor);
         auto* pickup = root.AddComponent<Pickup>();

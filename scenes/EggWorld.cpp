@@ -42,7 +42,8 @@ void AddCameraAndLight(engine::Engine& engine) {
     cam->backgroundColor = {0.53f, 0.78f, 0.95f, 1};
 
     engine::GameObject* sun = engine.CreateObject("Directional Light");
-    sun->transform().setLocalRotation(engine::Quat::Euler(48, -30, 0));
+    // From above, behind the camera and a little to its right, so the egg is lit where the player sees it.
+    sun->transform().setLocalRotation(engine::Quat::Euler(42, 200, 0));
     auto* light = sun->AddComponent<engine::Light>();
     light->color = {1.0f, 0.96f, 0.88f, 1};
     light->intensity = 1.05f;

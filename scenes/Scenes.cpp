@@ -8,6 +8,7 @@
 namespace scenes {
 
 void RegisterScenes(engine::Engine& engine) {
+    InstallAudioLibrary(engine);
     engine.RegisterScene(kMainScene, [](engine::Engine& e) {
         BuildContextObject(e);
         BuildAudioObjects(e);

@@ -69,6 +69,10 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
+    int typeIndex_ = -1;  // the exact class's ComponentTypeIndex, set by AddComponent
+
+    template <class T>
+    friend T* ComponentAs(Component* c);
 };
 
 using Behaviour = Component;
@@ -78,6 +82,25 @@ using Behaviour = Component;
 #include "platform/engine/GameObject.h"
 
 namespace engine {
+
+// Looks for a component by type without paying a dynamic_cast each time: whether a class is a T is learnt
+// once per pair of classes (a dynamic_cast compares type names, which showed in every frame's profile).
+template <class T>
+T* ComponentAs(Component* c) {
+    if (!c) return nullptr;
+    const int exact = c->typeIndex_;
+    if (exact < 0) return dynamic_cast<T*>(c);
+    static std::vector<signed char> known;  // per exact class: 0 not yet asked, 1 is a T, -1 is not
+    if (size_t(exact) >= known.size()) known.resize(size_t(exact) + 1, 0);
+    signed char& k = known[size_t(exact)];
+    if (k == 0) k = dynamic_cast<T*>(c) ? 1 : -1;
+    if (k < 0) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

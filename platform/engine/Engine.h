@@ -67,7 +67,7 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyPending_ && c->gameObject().activeInHierarchy())
+            if (auto* t = ComponentAs<T>(c); t && !c->destroyPending_ && c->gameObject().activeInHierarchy())
                 return t;
         return nullptr;
     }
@@ -75,7 +75,7 @@ public:
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyPending_ && c->gameObject().activeInHierarchy())
+            if (auto* t = ComponentAs<T>(c); t && !c->destroyPending_ && c->gameObject().activeInHierarchy())
                 out.push_back(t);
         return out;
     }

@@ -22,6 +22,13 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 bool GameObject::isGone(const Component* c) { return c->destroyPending_; }
 
+void GameObject::setTypeIndex(Component* c, int index) { c->typeIndex_ = index; }
+
+int NextComponentTypeIndex() {
+    static int next = 0;
+    return next++;
+}
+
 void GameObject::onParentChanged() {
     if (Transform* p = transform_.parent_) {
         Scene* s = p->gameObject().scene_;

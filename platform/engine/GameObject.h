@@ -14,6 +14,18 @@ class Component;
 class Engine;
 struct Scene;
 
+int NextComponentTypeIndex();
+// A small dense number for each component class, given on first use.
+template <class T>
+int ComponentTypeIndex() {
+    static const int index = NextComponentTypeIndex();
+    return index;
+}
+
+// The component as a T, or nullptr; see Component.h.
+template <class T>
+T* ComponentAs(Component* c);
+
 class GameObject : public Object {
 public:
     GameObject(Engine& engine, std::string name);
@@ -36,6 +48,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        setTypeIndex(raw, ComponentTypeIndex<T>());
         attach(std::move(c));
         return raw;
     }
@@ -43,14 +56,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get()); t && !isGone(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && !isGone(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -76,6 +89,7 @@ private:
     friend class Transform;
 
     void attach(std::unique_ptr<Component> c);
+    static void setTypeIndex(Component* c, int index);
     static bool isGone(const Component* c);
     void onParentChanged();
     template <class T>

@@ -117,6 +117,15 @@ TEST_F(EggScene, CoinsStopAtTheTopOfTheRangeInsteadOfWrapping) {
     EXPECT_EQ(GameManager::Coins(), INT_MAX);
 }
 
+TEST_F(EggScene, AQuitBeforeTheFirstFrameKeepsTheSavedCoins) {
+    Frame();
+    TapObject("PlayerEgg", 3);
+    Relaunch();
+    Quit();  // before any start step has read the save
+    EXPECT_EQ(SavedInt(CONS::COINS_COUNT), 3);
+    EXPECT_EQ(SavedInt(CONS::TAPS_COUNT), 3);
+}
+
 TEST_F(EggScene, TheChristmasBonusIsGivenOnceAcrossRuns) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first run" : "second run");
@@ -179,4 +188,19 @@ TEST_F(EggScene, AnEggCracksOnTheHitThatTakesItsHealthToZeroAndEveryLaterHitCrac
     EXPECT_FALSE(egg.GetIsBought());
     egg.SetIsBought(true);
     EXPECT_TRUE(store().GetBool("EGG_BOUGHT_GREEN", false));
+}
+
+TEST_F(EggScene, AdvertRewardTimesLastIntoTheCollectorSceneAndStartAgainWithTheNextMainScene) {
+    Frame();
+    const engine::DateTime rewarded{2026, 12, 22, 23, 30, 0, 0};
+    GameManager::LastRewardedAdCC_Capacity = rewarded;
+    engine().LoadScene(scenes::kCollectorScene);
+    Frame();
+    EXPECT_FALSE(GameManager::Instance);
+    EXPECT_EQ(GameManager::LastRewardedAdCC_Capacity, rewarded);
+
+    engine().LoadScene(scenes::kMainScene);
+    Frame();
+    EXPECT_TRUE(GameManager::Instance);
+    EXPECT_EQ(GameManager::LastRewardedAdCC_Capacity, GameManager::kMinDateTime);
 }

@@ -14,7 +14,8 @@ protected:
     }
     // -1 when the file holds no coins.
     int CoinsIn(const fs::path& file) {
-        const int32_t* coins = DecodeFile(file).IntValues.Find("COINS_COUNT");
+        nrbf::SaveData data = DecodeFile(file);
+        const int32_t* coins = data.IntValues.Find("COINS_COUNT");
         return coins ? *coins : -1;
     }
     // The .corrupt- files kept beside the save, named for the clock at start-up.
