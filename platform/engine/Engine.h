@@ -67,8 +67,7 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         for (Component* c : components_)
-            if (auto* t = ComponentAs<T>(c); t && !c->destroyPending_ && c->gameObject().activeInHierarchy())
-                return t;
+            if (auto* t = ComponentAs<T>(c); t && !c->destroyPending_ && c->gameObject().activeInHierarchy()) return t;
         return nullptr;
     }
     template <class T>
