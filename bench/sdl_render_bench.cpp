@@ -1,6 +1,6 @@
 // The software renderer on a frame the size of the game's screen: ~3000 triangles (meshes, some textured, and UI
-// panels) and 20 labels. The figure that matters is the time per frame in headless screenshots; the window's
-// accelerated renderer takes the same draw list.
+// panels) and 20 labels, and the real main scene. The figure that matters is the time per frame in headless
+// screenshots; the window's accelerated renderer takes the same draw list.
 #include <benchmark/benchmark.h>
 
 #if DRAGONEGG_HAVE_SDL
@@ -8,7 +8,30 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "audio/AudioManager.h"
+#include "collectors/CoinsCollector.h"
+#include "collectors/DiamondsCollector.h"
+#include "core/Context.h"
+#include "core/Messenger.h"
+#include "core/SceneUtils.h"
+#include "gameplay/DragonEggSpawner.h"
+#include "gameplay/FeedBar.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/HealthBar.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/TapController.h"
+#include "localization/Lang.h"
+#include "persistence/DataHelper.h"
+#include "persistence/EggHelper.h"
 #include "platform/backend/sdl/Offscreen.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/render/FrameBuilder.h"
+#include "platform/sdk/Services.h"
+#include "scenes/Scenes.h"
 
 using namespace engine;
 
@@ -116,6 +139,56 @@ void BM_ScreenshotPng(benchmark::State& state) {
         if (!r.RenderToPng(list, path, &error)) state.SkipWithError(error.c_str());
 }
 BENCHMARK(BM_ScreenshotPng)->Unit(benchmark::kMillisecond);
+
+void ResetProcessState() {
+    Messenger::ResetStatics();
+    Context::ResetStatics();
+    DataHelper::ResetStatics();
+    SceneUtils::ResetStatics();
+    CoinsCollector::ResetStatics();
+    DiamondsCollector::ResetStatics();
+    GameManager::ResetStatics();
+    DragonEggSpawner::ResetStatics();
+    LevelManager::ResetStatics();
+    EggHelper::ResetStatics();
+    TapController::ResetStatics();
+    HealthBar::ResetStatics();
+    FeedBar::ResetStatics();
+    AudioManager::ResetStatics();
+    Lang::ResetStatics();
+    sdk::Services::ResetStatics();
+}
+
+// The real main scene, a second after a fresh start (the egg on its island, the bars and counters), drawn
+// at the game's screen size: what every window frame with something moving costs the software renderer.
+void BM_SoftwareFrameTheEgg(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / ("bench_sdl_egg_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ResetProcessState();
+    {
+        Engine engine;
+        engine.application().persistentDataPath = dir.string();
+        engine.application().screenWidth = kWidth;
+        engine.application().screenHeight = kHeight;
+        engine.SetClock(std::make_unique<SimulatedClock>(1797971584.0));
+        engine.random().Seed(3);
+        engine.log().sink = nullptr;
+        scenes::RegisterScenes(engine);
+        engine.LoadSceneNow(scenes::kMainScene);
+        for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);
+        DrawList list;
+        BuildDrawList(engine, kWidth, kHeight, list);
+        OffscreenRenderer r;
+        std::string error;
+        for (auto _ : state)
+            if (!r.Render(list, &error)) state.SkipWithError(error.c_str());
+        state.counters["triangles"] = double(TriangleCount(list));
+        state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    ResetProcessState();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SoftwareFrameTheEgg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "scenes/EggBars.h"
 #include "scenes/art/Icons.h"
 
 namespace scenes {
@@ -59,6 +60,7 @@ engine::AnimatorControllerPtr DiamondIconController() {
 void AddDiamondsCounter(engine::Engine& engine, engine::Transform& canvas) {
     engine::GameObject* counter = engine.CreateObject("DiamondsCounter", &canvas);
     engine::RectTransform::Ensure(*counter).Set({1, 1}, {1, 1}, {1, 1}, kCounterMargin, kCounterSize);
+    AddCounterPanel(*counter);
 
     engine::GameObject* icon = engine.CreateObject("DiamondIcon", &counter->transform());
     engine::RectTransform::Ensure(*icon).Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {55, 0}, {100, 100});

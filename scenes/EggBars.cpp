@@ -84,6 +84,11 @@ Bar* AddBar(engine::Engine& engine, engine::Transform& canvas, const BarLook& lo
 
 }  // namespace
 
+engine::Image* AddCounterPanel(engine::GameObject& counter) {
+    // Dark enough for white digits over the brightest cloud, light enough to let the sky show through.
+    return AddPanel(counter, {0.1f, 0.14f, 0.24f, 0.5f}, 55);
+}
+
 EggBars AddEggBars(engine::Engine& engine, engine::Transform& canvas) {
     EggBars bars;
     bars.health = AddBar<HealthBar>(engine, canvas, {"HealthBar", {0.9f, 0.22f, 0.2f, 1}}, true);
@@ -94,6 +99,7 @@ EggBars AddEggBars(engine::Engine& engine, engine::Transform& canvas) {
 void AddCoinCounter(engine::Engine& engine, engine::Transform& canvas) {
     engine::GameObject* counter = engine.CreateObject("CoinsCounter", &canvas);
     engine::RectTransform::Ensure(*counter).Set({0, 1}, {0, 1}, {0, 1}, {36, -150}, {420, 110});
+    AddCounterPanel(*counter);
 
     engine::GameObject* icon = AddChild(*counter, "CoinIcon");
     engine::RectTransform::Ensure(*icon).Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {55, 0}, {100, 100});

@@ -3,6 +3,10 @@
 // at the top of the main screen.
 #include "platform/engine/Engine.h"
 
+namespace engine {
+class Image;
+}
+
 class FeedBar;
 class HealthBar;
 
@@ -16,5 +20,7 @@ struct EggBars {
 // Adds the two bars under `canvas`; the spawner shows one of them and hides the other when it starts.
 EggBars AddEggBars(engine::Engine& engine, engine::Transform& canvas);
 void AddCoinCounter(engine::Engine& engine, engine::Transform& canvas);
+// The rounded, translucent dark back of a counter, so that its white number reads over sky and cloud alike.
+engine::Image* AddCounterPanel(engine::GameObject& counter);
 
 }  // namespace scenes

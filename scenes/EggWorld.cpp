@@ -26,17 +26,19 @@ engine::MeshPtr SkyMesh() {
 }
 
 engine::GameObject* AddMesh(engine::Engine& engine, const char* name, engine::MeshPtr mesh, Vec3 position,
-                            bool lit = true) {
+                            bool lit = true, bool background = false) {
     engine::GameObject* obj = engine.CreateObject(name);
     obj->transform().setLocalPosition(position);
-    obj->AddComponent<engine::MeshRenderer>(std::move(mesh))->lit = lit;
+    auto* renderer = obj->AddComponent<engine::MeshRenderer>(std::move(mesh));
+    renderer->lit = lit;
+    renderer->background = background;
     return obj;
 }
 
 void AddCameraAndLight(engine::Engine& engine) {
     engine::GameObject* camera = engine.CreateObject("Main Camera");
     camera->transform().setLocalPosition(kCameraPosition);
-    camera->transform().LookAt(kWrapperPosition);
+    camera->transform().LookAt(kCameraTarget);
     auto* cam = camera->AddComponent<engine::Camera>();
     cam->fieldOfView = 60;
     cam->backgroundColor = {0.53f, 0.78f, 0.95f, 1};
@@ -50,8 +52,9 @@ void AddCameraAndLight(engine::Engine& engine) {
 }
 
 void AddBackdrop(engine::Engine& engine) {
-    AddMesh(engine, "Sky", SkyMesh(), {0, 0, -70}, false);
-    AddMesh(engine, "Sea", art::MakeWaterMesh(220), kWrapperPosition + Vec3{0, art::kWaterLevel, 0});
+    AddMesh(engine, "Sky", SkyMesh(), {0, 0, -70}, false, true);
+    // Reaching the sky wall and no further, so the sea's far edge is the horizon.
+    AddMesh(engine, "Sea", art::MakeWaterMesh(140), kWrapperPosition + Vec3{0, art::kWaterLevel, 0}, true, true);
     AddMesh(engine, "Island", art::MakeIslandMesh(), kWrapperPosition);
     const Vec3 clouds[] = {{-7, 5, -28}, {8, 7.5f, -34}, {-1, 10, -45}, {14, 3, -40}};
     for (int i = 0; i < 4; ++i) {

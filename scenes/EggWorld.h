@@ -11,7 +11,11 @@ namespace scenes {
 
 // Where the egg sits: the nest in the middle of the island, in front of the camera.
 constexpr engine::Vec3 kWrapperPosition{0, -2.7f, 0};
-constexpr engine::Vec3 kCameraPosition{0.36f, -2, 4.5f};
+// Above the egg and a little back, looking slightly down: the sea's horizon falls in the upper third of a
+// portrait screen, the egg in the middle stands clear above the bars, and the island's near beach stays below
+// the bottom edge.
+constexpr engine::Vec3 kCameraPosition{0.36f, -1.03f, 4.7f};
+constexpr engine::Vec3 kCameraTarget{0, -2.05f, 0};
 
 // Returns the wrapper, named "DragonEggWrapper".
 engine::GameObject* AddEggWorld(engine::Engine& engine);

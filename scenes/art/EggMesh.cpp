@@ -297,6 +297,9 @@ engine::MeshPtr MakeEggMesh(const EggLook& look) {
     EggSurface egg{look.eggSize};
     Mesh mesh;
     AddShell(mesh, egg, look);
+    // The shell is convex, so a marking facing the camera is never behind any of the shell's own faces.
+    mesh.overlayFrom = mesh.indices.size();
+    mesh.overlayLift = 0.25f * look.eggSize;
     Tones tones{Shade(look.patternColor, 0.82f), Lighten(look.patternColor, 0.3f)};
     float lift = 0.006f * look.eggSize;
     switch (look.pattern) {

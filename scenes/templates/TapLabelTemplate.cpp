@@ -20,7 +20,8 @@ engine::TemplatePtr MakeTapLabelTemplate() {
         text->bold = true;
         text->alignment = engine::TextAlign::MiddleCenter;
         text->wrap = false;
-        text->color = {1.0f, 0.93f, 0.55f, 1};
+        // A warm, deep orange stands out from the pale sky, the white clouds and the gold of the egg alike.
+        text->color = {1.0f, 0.42f, 0.08f, 1};
         // Presses go through a label to whatever lies under it.
         text->raycastTarget = false;
         root.AddComponent<PlusTextFly>();

@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include "platform/backend/sdl/FrameCompare.h"
 #include "platform/backend/sdl/Offscreen.h"
 #include "platform/backend/sdl/SdlAudioOutput.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +20,13 @@ namespace {
 constexpr int kBackgroundFrameRate = 20;
 // With vsync the wait ends a little early and the present waits for the display's own beat.
 constexpr double kVsyncSlackSeconds = 0.002;
+// Once the picture has stood still for half a second, only every third frame is built to see whether it
+// moved again; any input goes back to looking at every frame at once.
+constexpr int kStillFramesBeforeResting = 30;
+constexpr int kRestingLookEvery = 3;
+
+// Taken while the program's statics are set up, before main runs: start-up time is counted from here.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
 bool IsDisplaylessDriver(const char* name) {
     return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
@@ -145,6 +155,10 @@ bool SdlFrontEnd::PumpEvents(Engine& engine) {
     bool shoot = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+            redraw_ = true;
         if (e.type == SDL_KEYDOWN && !e.key.repeat && !settings_.screenshotKey.empty() &&
             KeyName(e.key.keysym.sym) == settings_.screenshotKey)
             shoot = true;
@@ -154,6 +168,7 @@ bool SdlFrontEnd::PumpEvents(Engine& engine) {
             m = mapper_.Map(e);
         }
         if (!m) continue;
+        stillFrames_ = 0;
         if (m->kind == MappedEvent::Kind::Close) closing_ = true;
         if (m->kind == MappedEvent::Kind::Resize) UpdateLetterbox(engine);
         ApplyToEngine(*m, engine);
@@ -192,10 +207,28 @@ float SdlFrontEnd::NextFrameDelta(Engine& engine) {
 
 void SdlFrontEnd::Present(Engine& engine) {
     if (!drawer_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
+    if (!redraw_ && stillFrames_ >= kStillFramesBeforeResting && ++skipped_ < kRestingLookEvery) return;
+    skipped_ = 0;
     const Letterbox& box = mapper_.letterbox();
     BuildFrame(frames_, engine, box.width, box.height, frame_);
+    // A still scene (an idle egg) would otherwise be rasterised sixty times a second for nothing, which a
+    // software renderer pays for with most of a core.
+    if (!redraw_ && SameFrame(frame_, shown_)) {
+        ++stillFrames_;
+        return;
+    }
+    stillFrames_ = 0;
     drawer_->Render(frame_, SDL_Rect{box.x, box.y, box.width, box.height});
     SDL_RenderPresent(renderer_);
+    std::swap(frame_, shown_);
+    redraw_ = false;
+    if (!presentedOnce_) {
+        presentedOnce_ = true;
+        auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart);
+        engine.log().Info("first frame presented after " + std::to_string(ms.count()) + " ms (" + rendererName_ +
+                          " renderer)");
+    }
 }
 
 bool SdlFrontEnd::Screenshot(Engine& engine, const std::string& path, std::string* error) {

@@ -60,7 +60,12 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
     std::unique_ptr<OffscreenRenderer> offscreen_;
-    DrawList frame_;  // kept between frames, so that a steady scene draws without allocating
+    DrawList frame_;      // kept between frames, so that a steady scene draws without allocating
+    DrawList shown_;      // the frame on the screen, to skip drawing it again while nothing moves
+    bool redraw_ = true;  // the window lost or never had its picture (opened, exposed, resized)
+    bool presentedOnce_ = false;
+    int stillFrames_ = 0;  // frames in a row that came out the same as the one on the screen
+    int skipped_ = 0;      // frames not even built since the last look, while the scene stands still
     EventMapper mapper_;
     std::mutex mapperLock_;  // background events may arrive on the system's thread
     std::atomic<bool> closing_ = false;

@@ -73,6 +73,7 @@ private:
     std::vector<LitVertex> lit_;
     std::vector<DrawVertex> meshVerts_;              // three per visible triangle, unsorted
     std::vector<std::pair<float, uint32_t>> order_;  // (depth, first vertex) to sort far to near
+    float depthBias_ = 0;                            // added to the sort depth of the triangles emitted
     std::vector<std::pair<float, uint32_t>> particleOrder_;
     std::vector<DrawVertex> particleVerts_;
 };

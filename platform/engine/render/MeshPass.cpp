@@ -65,6 +65,10 @@ void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
         const bool mirrored = Det3(model) < 0;
         const bool smooth = r->lit && m.normals.size() == n;
         const bool hasColors = m.colors.size() == n;
+        // Far enough behind the far plane to stay behind everything, near enough for floats to keep the
+        // background's own triangles in order.
+        const float layerBias = r->background ? 1e5f : 0.0f;
+        const float overlayBias = m.overlayLift * Length(model.MultiplyVector(Vec3::up()));
         lit_.resize(n);
         for (size_t i = 0; i < n; ++i) {
             lit_[i].view = modelView.MultiplyPoint3x4(m.positions[i]);
@@ -78,6 +82,7 @@ void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
             Vec3 face = Cross(b.view - a.view, c.view - a.view);
             float facing = Dot(face, a.view);  // the camera sits at the view-space origin
             if (mirrored ? facing <= 0 : facing >= 0) continue;
+            depthBias_ = t >= m.overlayFrom ? layerBias - overlayBias : layerBias;
             if (smooth || !r->lit) {
                 meshTriangles(a, b, c, view);
                 continue;
@@ -128,7 +133,8 @@ void FrameBuilder::emitTriangle(const LitVertex* v, const CameraView& view) {
     if ((s[0].x < 0 && s[1].x < 0 && s[2].x < 0) || (s[0].x > w && s[1].x > w && s[2].x > w) ||
         (s[0].y < 0 && s[1].y < 0 && s[2].y < 0) || (s[0].y > h && s[1].y > h && s[2].y > h))
         return;
-    order_.push_back({(v[0].view.z + v[1].view.z + v[2].view.z) * (1.0f / 3), uint32_t(meshVerts_.size())});
+    order_.push_back(
+        {(v[0].view.z + v[1].view.z + v[2].view.z) * (1.0f / 3) + depthBias_, uint32_t(meshVerts_.size())});
     for (int i = 0; i < 3; ++i) meshVerts_.push_back({s[i], v[i].color, {}});
 }
 

@@ -66,13 +66,13 @@ void FrameBuilder::uiObject(Engine& engine, GameObject& obj) {
     for (auto& c : obj.components()) {
         Component* comp = c.get();
         if (!comp->isActiveAndEnabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(comp))
+        if (auto* image = ComponentAs<Image>(comp))
             drawImage(*image);
-        else if (auto* raw = dynamic_cast<RawImage*>(comp))
+        else if (auto* raw = ComponentAs<RawImage>(comp))
             drawRawImage(*raw);
-        else if (auto* label = dynamic_cast<Text*>(comp))
+        else if (auto* label = ComponentAs<Text>(comp))
             drawText(*label);
-        else if (auto* particles = dynamic_cast<ParticleSystem*>(comp))
+        else if (auto* particles = ComponentAs<ParticleSystem>(comp))
             drawUIParticles(engine, *particles);
     }
 }

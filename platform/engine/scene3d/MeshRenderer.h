@@ -15,6 +15,9 @@ public:
     Color tint = Color::white();
     // False: the faces' lighting is left out (the vertex colours are drawn as they are).
     bool lit = true;
+    // True: drawn under every other mesh whatever its depth, for the sky and the sea that all else stands
+    // in front of; their big triangles would otherwise sort between the small ones near them.
+    bool background = false;
 
     void Awake() override;
     void OnDestroy() override;
