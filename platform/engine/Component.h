@@ -7,8 +7,10 @@
 //   OnDestroy          at the end of the frame of a Destroy call (or when its scene is unloaded)
 //   OnApplicationPause(bool), OnApplicationQuit   to every live component
 // A failure thrown by a hook is logged at the exception level and ends only that hook.
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -85,20 +87,30 @@ namespace engine {
 
 // Looks for a component by type without paying a dynamic_cast each time: whether a class is a T is learnt
 // once per pair of classes (a dynamic_cast compares type names, which showed in every frame's profile).
+// For an interface beside Component (a pointer handler) the T is another base of the same object; its
+// distance from the Component base is fixed by the exact class, so it is learnt once as well.
 template <class T>
 T* ComponentAs(Component* c) {
     if (!c) return nullptr;
     const int exact = c->typeIndex_;
     if (exact < 0) return dynamic_cast<T*>(c);
-    static std::vector<signed char> known;  // per exact class: 0 not yet asked, 1 is a T, -1 is not
-    if (size_t(exact) >= known.size()) known.resize(size_t(exact) + 1, 0);
-    signed char& k = known[size_t(exact)];
-    if (k == 0) k = dynamic_cast<T*>(c) ? 1 : -1;
-    if (k < 0) return nullptr;
+    struct Known {
+        signed char is = 0;  // 0 not yet asked, 1 is a T, -1 is not
+        std::ptrdiff_t offset = 0;
+    };
+    static std::vector<Known> known;  // per exact class
+    if (size_t(exact) >= known.size()) known.resize(size_t(exact) + 1);
+    Known& k = known[size_t(exact)];
+    if (k.is == 0) {
+        T* t = dynamic_cast<T*>(c);
+        k.is = t ? 1 : -1;
+        if (t) k.offset = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
+    }
+    if (k.is < 0) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>)
         return static_cast<T*>(c);
     else
-        return dynamic_cast<T*>(c);
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset);
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "platform/engine/Math.h"
 
+#include <cstring>
+
 namespace engine {
 
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
@@ -86,14 +88,18 @@ Mat4 Mat4::Perspective(float fovYDeg, float aspect, float n, float f) {
     return o;
 }
 
+// A whole column at a time (the columns are contiguous), each element summed in the same order as the
+// textbook loop, so the results are the same to the bit; UI walks multiply one matrix per element.
 Mat4 Mat4::operator*(const Mat4& b) const {
+    using Column = float __attribute__((vector_size(16)));
+    Column a[4];
+    std::memcpy(a, m, sizeof a);
     Mat4 o;
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += (*this)(r, k) * b(k, c);
-            o(r, c) = s;
-        }
+    for (int c = 0; c < 4; ++c) {
+        Column s = {0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k) s += a[k] * b(k, c);
+        std::memcpy(&o.m[c * 4], &s, sizeof s);
+    }
     return o;
 }
 

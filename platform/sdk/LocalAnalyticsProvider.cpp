@@ -1,7 +1,9 @@
 #include "platform/sdk/LocalAnalyticsProvider.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
@@ -36,11 +38,33 @@ std::string LocalAnalyticsProvider::EventLine(double utcSeconds, const std::stri
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+LocalAnalyticsProvider::~LocalAnalyticsProvider() { close(); }
+
+void LocalAnalyticsProvider::close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+// Each line is flushed as it is written, so the file is whole whenever the game stops. A write that fails
+// is tried once more on a freshly opened file, in case the old handle went bad.
+bool LocalAnalyticsProvider::append(const std::string& line, std::string* error) {
+    auto path = DataFilePath(dataDir_, kFileName);
+    if (!path) return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!file_) file_ = std::fopen(path->c_str(), "ab");
+        if (file_ && std::fwrite(line.data(), 1, line.size(), file_) == line.size() && std::fputc('\n', file_) != EOF &&
+            std::fflush(file_) == 0)
+            return true;
+        *error = "cannot append to " + *path + ": " + std::strerror(errno);
+        close();
+    }
+    return false;
+}
+
 void LocalAnalyticsProvider::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
     engine::Engine* e = engine::Engine::Current();
-    auto path = DataFilePath(dataDir_, kFileName);
     std::string error = "no data directory to write to";
-    if (e && path && AppendLine(*path, EventLine(e->clock().UtcNowSeconds(), name, parameters), &error)) return;
+    if (e && append(EventLine(e->clock().UtcNowSeconds(), name, parameters), &error)) return;
     // Events are fire and forget; one line tells the user why they are not being kept.
     if (!reportedFailure_) engine::Debug::LogError("Analytics events are not kept: " + error);
     reportedFailure_ = true;

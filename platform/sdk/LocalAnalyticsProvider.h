@@ -1,6 +1,7 @@
 #pragma once
 // Analytics kept on the desktop: every event becomes one JSON line in "analytics.jsonl" in the data
 // directory, {"time": "<UTC, ISO 8601>", "event": "<name>", "params": {...}}, stamped by the engine's clock.
+#include <cstdio>
 #include <string>
 
 #include "platform/sdk/Analytics.h"
@@ -18,6 +19,9 @@ public:
 
     explicit LocalAnalyticsProvider(std::string dataDir, std::string hostClassName = kDefaultHostClass)
         : dataDir_(std::move(dataDir)), hostClass_(std::move(hostClassName)) {}
+    ~LocalAnalyticsProvider() override;
+    LocalAnalyticsProvider(const LocalAnalyticsProvider&) = delete;
+    LocalAnalyticsProvider& operator=(const LocalAnalyticsProvider&) = delete;
 
     void LogEvent(const std::string& name) override { LogEvent(name, {}); }
     void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;
@@ -30,9 +34,14 @@ public:
     static std::string EventLine(double utcSeconds, const std::string& name, const AnalyticsParameters& parameters);
 
 private:
+    bool append(const std::string& line, std::string* error);
+    void close();
+
     std::string dataDir_;
     std::string hostClass_;
     bool reportedFailure_ = false;
+    // Kept open between events: opening and closing the file for every tap was most of a frame's cost.
+    std::FILE* file_ = nullptr;
 };
 
 }  // namespace sdk

@@ -13,7 +13,7 @@ namespace {
 template <class Handler>
 bool HasHandler(GameObject& obj) {
     for (auto& c : obj.components())
-        if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (ComponentAs<Handler>(c.get()) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -31,7 +31,7 @@ void Execute(GameObject* obj, Call&& call) {
     if (!obj) return;
     std::vector<Handler*> handlers;
     for (auto& c : obj->components())
-        if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
+        if (auto* h = ComponentAs<Handler>(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
     for (Handler* h : handlers) call(*h);
 }
 
@@ -53,12 +53,12 @@ void EventSystem::OnDestroy() { ComponentRegistry<EventSystem>::Of(engine()).Rem
 
 Graphic* EventSystem::RaycastTopmost(Engine& engine, Vec2 p) {
     Graphic* top = nullptr;
-    ForEachUIObject(engine, [&](Canvas&, GameObject& obj) {
+    const float screenHeight = float(engine.application().screenHeight);
+    ForEachPlacedUIObject(engine, [&](Canvas&, GameObject& obj, const UIPlacement& at) {
         for (auto& c : obj.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = ComponentAs<Graphic>(c.get());
             if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-            RectTransform* rt = g->rectTransform();
-            if (rt && rt->GetScreenRect().Contains(p)) top = g;
+            if (g->rectTransform() && ScreenRectOf(at.rect, at.localToWorld(), screenHeight).Contains(p)) top = g;
         }
     });
     return top;

@@ -51,7 +51,10 @@ Rect RectTransform::rect() const {
         return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
     }
     Transform* p = transform().parent();
-    Vec2 parentSize = p ? LocalRectOf(p->gameObject()).size() : Vec2{};
+    return rectWithin(p ? LocalRectOf(p->gameObject()).size() : Vec2{});
+}
+
+Rect RectTransform::rectWithin(Vec2 parentSize) const {
     Vec2 size{(anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x,
               (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y};
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -107,20 +110,17 @@ Canvas* RectTransform::canvas() const {
     return found;
 }
 
-void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
-    if (Canvas* c = canvas()) c->Refresh();
-    Rect r = rect();
-    Mat4 m = transform().localToWorldMatrix();
+void WorldCornersOf(const Rect& r, const Mat4& m, Vec3 corners[4]) {
     corners[0] = m.MultiplyPoint3x4({r.x, r.y, 0});
     corners[1] = m.MultiplyPoint3x4({r.x, r.y + r.height, 0});
     corners[2] = m.MultiplyPoint3x4({r.x + r.width, r.y + r.height, 0});
     corners[3] = m.MultiplyPoint3x4({r.x + r.width, r.y, 0});
 }
 
-Rect RectTransform::GetScreenRect() const {
+Rect ScreenRectOf(const Rect& r, const Mat4& m, float screenHeight) {
     Vec3 w[4];
-    GetWorldCorners(w);
-    float h = float(engine().application().screenHeight);
+    WorldCornersOf(r, m, w);
+    const float h = screenHeight;
     float x0 = w[0].x, x1 = w[0].x, y0 = w[0].y, y1 = w[0].y;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, w[i].x);
@@ -129,6 +129,16 @@ Rect RectTransform::GetScreenRect() const {
         y1 = std::max(y1, w[i].y);
     }
     return {x0, h - y1, x1 - x0, y1 - y0};
+}
+
+void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
+    if (Canvas* c = canvas()) c->Refresh();
+    WorldCornersOf(rect(), transform().localToWorldMatrix(), corners);
+}
+
+Rect RectTransform::GetScreenRect() const {
+    if (Canvas* c = canvas()) c->Refresh();
+    return ScreenRectOf(rect(), transform().localToWorldMatrix(), float(engine().application().screenHeight));
 }
 
 RectTransform& RectTransform::Ensure(GameObject& obj) {

@@ -32,6 +32,8 @@ public:
 
     // The rect in local units, its corner relative to the pivot. A canvas's rect is the whole canvas.
     Rect rect() const;
+    // The rect this element has inside a parent of the given size (what rect() gives below a non-canvas).
+    Rect rectWithin(Vec2 parentSize) const;
     // The four corners in UI world space: bottom left, top left, top right, bottom right.
     void GetWorldCorners(Vec3 corners[4]) const;
     // The screen pixels the element covers (the box round its corners), origin top left, y down.
@@ -55,5 +57,11 @@ private:
 // The local rect of any object as UI layout sees it: its RectTransform's, a root canvas's, or an empty
 // rect at its origin.
 Rect LocalRectOf(const GameObject& obj);
+
+// A local rect placed by a local-to-world matrix: its four corners in UI world space (in GetWorldCorners'
+// order), and the screen pixels they cover. Walks that already know each object's matrix use these
+// instead of asking every element to climb its hierarchy again.
+void WorldCornersOf(const Rect& local, const Mat4& localToWorld, Vec3 corners[4]);
+Rect ScreenRectOf(const Rect& local, const Mat4& localToWorld, float screenHeight);
 
 }  // namespace engine
