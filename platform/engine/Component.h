@@ -73,6 +73,19 @@ private:
     bool destroyPending_ = false;
     int typeIndex_ = -1;  // the exact class's ComponentTypeIndex, set by AddComponent
 
+    // Which per-frame hooks the exact class overrides, found by AddComponent at compile time.
+    static constexpr unsigned kHasUpdate = 1, kHasLateUpdate = 2, kHasFixedUpdate = 4;
+    unsigned hooks_ = kHasUpdate | kHasLateUpdate | kHasFixedUpdate;
+    template <class T>
+    static constexpr unsigned HooksOf() {
+        unsigned h = 0;
+        // Naming the hook through T finds Component's own unless T or a base between overrides it.
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) h |= kHasUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) h |= kHasLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) h |= kHasFixedUpdate;
+        return h;
+    }
+
     template <class T>
     friend T* ComponentAs(Component* c);
 };

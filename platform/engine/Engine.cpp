@@ -83,6 +83,11 @@ void Engine::endBuild() {
 void Engine::attachComponent(GameObject& obj, Component* c) {
     c->gameObject_ = &obj;
     components_.push_back(c);
+    // Only components whose class has per-frame work are visited every frame.
+    const bool perFrame = c->wantsUpdate();
+    if (perFrame && (c->hooks_ & Component::kHasUpdate)) updaters_.push_back(c);
+    if (perFrame && (c->hooks_ & Component::kHasLateUpdate)) lateUpdaters_.push_back(c);
+    if (c->hooks_ & Component::kHasFixedUpdate) fixedUpdaters_.push_back(c);
     if (buildDepth_ == 0 && obj.activeInHierarchy_) awakeAndEnable(c);
 }
 
@@ -215,6 +220,9 @@ void Engine::flushDestroys() {
         }
         auto dead = [](const Component* c) { return !c->alive(); };
         std::erase_if(components_, dead);
+        std::erase_if(updaters_, dead);
+        std::erase_if(lateUpdaters_, dead);
+        std::erase_if(fixedUpdaters_, dead);
         std::erase_if(pendingStart_, dead);
         for (Component* c : loose) {
             auto& list = c->gameObject_->components_;
@@ -302,6 +310,15 @@ static bool Runs(const Component* c) {
     return c->enabled() && c->gameObject().activeInHierarchy() && !c->gameObject().destroyPending();
 }
 
+// Over the list as it stood when the phase began: components made during it wait for their Start.
+void Engine::runPhase(const std::vector<Component*>& list, const char* hook, void (Component::*fn)()) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (c->started_ && Runs(c)) guarded(c, hook, [c, fn] { (c->*fn)(); });
+    }
+}
+
 void Engine::Step(float dt) {
     time_.deltaTime = dt;
     time_.time += dt;
@@ -315,26 +332,14 @@ void Engine::Step(float dt) {
     const double fixedStep = time_.fixedDeltaTime;
     while (fixedStep > 0 && fixedAccumulator_ + 1e-7 >= fixedStep) {
         fixedAccumulator_ -= fixedStep;
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->started_ && Runs(c)) guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-        }
+        runPhase(fixedUpdaters_, "FixedUpdate", &Component::FixedUpdate);
         runHooks(FramePhase::FixedStep, float(fixedStep));
     }
 
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && Runs(c) && c->wantsUpdate()) guarded(c, "Update", [c] { c->Update(); });
-    }
+    runPhase(updaters_, "Update", &Component::Update);
     runRoutines();
     runTimers();
-    const size_t m = components_.size();
-    for (size_t i = 0; i < m; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && Runs(c) && c->wantsUpdate()) guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    runPhase(lateUpdaters_, "LateUpdate", &Component::LateUpdate);
     runHooks(FramePhase::LateFrame, dt);
 
     if (!delayedDestroys_.empty()) {

@@ -151,6 +151,7 @@ private:
     void beginBuild() { ++buildDepth_; }
     void endBuild();
     void runHooks(FramePhase phase, float dt);
+    void runPhase(const std::vector<Component*>& list, const char* hook, void (Component::*fn)());
     void runStarts();
     void runRoutines();
     void runTimers();
@@ -161,7 +162,8 @@ private:
     void guarded(Component* c, const char* hook, F&& f);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // every component, in creation order
+    std::vector<Component*> components_;                               // every component, in creation order
+    std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;  // the ones with that per-frame hook
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> building_;  // made inside Instantiate or a scene builder
     std::vector<GameObject*> destroyQueue_;

@@ -22,7 +22,10 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 bool GameObject::isGone(const Component* c) { return c->destroyPending_; }
 
-void GameObject::setTypeIndex(Component* c, int index) { c->typeIndex_ = index; }
+void GameObject::setTypeIndex(Component* c, int index, unsigned hooks) {
+    c->typeIndex_ = index;
+    c->hooks_ = hooks;
+}
 
 int NextComponentTypeIndex() {
     static int next = 0;

@@ -48,7 +48,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        setTypeIndex(raw, ComponentTypeIndex<T>());
+        setTypeIndex(raw, ComponentTypeIndex<T>(), T::template HooksOf<T>());
         attach(std::move(c));
         return raw;
     }
@@ -89,7 +89,7 @@ private:
     friend class Transform;
 
     void attach(std::unique_ptr<Component> c);
-    static void setTypeIndex(Component* c, int index);
+    static void setTypeIndex(Component* c, int index, unsigned hooks);
     static bool isGone(const Component* c);
     void onParentChanged();
     template <class T>

@@ -190,3 +190,27 @@ TEST_F(LifecycleTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(engine.log().lines().back().level, LogLevel::Exception);
     EXPECT_EQ(Take(), (Events{"g.Awake", "g.OnEnable", "g.Start", "g.Update"}));
 }
+
+TEST_F(LifecycleTest, OnlyComponentsWithPerFrameWorkAreVisitedEachFrame) {
+    struct FixedOnly : Component {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    struct QuietUpdater : Component {
+        int updates = 0;
+        void Update() override { ++updates; }
+        bool wantsUpdate() const override { return false; }
+    };
+    struct Late : Component {
+        int late = 0;
+        void LateUpdate() override { ++late; }
+    };
+    GameObject* obj = engine.CreateObject("o");
+    auto* fixed = obj->AddComponent<FixedOnly>();
+    auto* quiet = obj->AddComponent<QuietUpdater>();
+    auto* late = obj->AddComponent<Late>();
+    for (int i = 0; i < 6; ++i) engine.Step(0.02f);
+    EXPECT_EQ(fixed->fixed, 6);
+    EXPECT_EQ(quiet->updates, 0);
+    EXPECT_EQ(late->late, 6);
+}
