@@ -3,6 +3,7 @@
 #include "gameplay/CoinCounter.h"
 #include "gameplay/FeedBar.h"
 #include "gameplay/HealthBar.h"
+#include "gameplay/TapHint.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"
@@ -114,6 +115,18 @@ void AddCoinCounter(engine::Engine& engine, engine::Transform& canvas) {
     text->alignment = engine::TextAlign::MiddleLeft;
     text->text = "0";
     counter->AddComponent<CoinCounter>()->coinsCountText = text;
+}
+
+void AddTapHint(engine::Engine& engine, engine::Transform& canvas) {
+    engine::GameObject* hint = engine.CreateObject("TapHint", &canvas);
+    engine::RectTransform::Ensure(*hint).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, kBarPosition.y - 110},
+                                             {900, 100});
+    AddPanel(*hint, {0.1f, 0.14f, 0.24f, 0.45f}, 40);
+    engine::GameObject* label = AddChild(*hint, "TapHintText");
+    engine::RectTransform::Ensure(*label).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0});
+    auto* text = AddText(*label, 40);
+    text->wrap = true;
+    hint->AddComponent<TapHint>()->hintText = text;
 }
 
 }  // namespace scenes

@@ -20,6 +20,8 @@ struct EggBars {
 // Adds the two bars under `canvas`; the spawner shows one of them and hides the other when it starts.
 EggBars AddEggBars(engine::Engine& engine, engine::Transform& canvas);
 void AddCoinCounter(engine::Engine& engine, engine::Transform& canvas);
+// The first-steps hint under the bars; made after the spawner, whose start it reads.
+void AddTapHint(engine::Engine& engine, engine::Transform& canvas);
 // The rounded, translucent dark back of a counter, so that its white number reads over sky and cloud alike.
 engine::Image* AddCounterPanel(engine::GameObject& counter);
 

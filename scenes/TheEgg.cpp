@@ -51,6 +51,7 @@ void BuildTheEgg(engine::Engine& engine, engine::Transform& canvas) {
     spawner->_dragonEggSetup = setup;
     spawner->_feedBar = bars.feed;
     spawner->_explosionParticle = AddExplosion(engine);
+    AddTapHint(engine, canvas);
 
     engine::InstallLocateOnScreen(engine);
 }
