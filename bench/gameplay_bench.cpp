@@ -28,30 +28,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/LocateOnScreen.h"
 #include "platform/sdk/Services.h"
+#include "scenes/ProcessState.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-void ResetProcessState() {
-    Messenger::ResetStatics();
-    Context::ResetStatics();
-    DataHelper::ResetStatics();
-    SceneUtils::ResetStatics();
-    CoinsCollector::ResetStatics();
-    DiamondsCollector::ResetStatics();
-    GameManager::ResetStatics();
-    DragonEggSpawner::ResetStatics();
-    LevelManager::ResetStatics();
-    EggHelper::ResetStatics();
-    TapController::ResetStatics();
-    HealthBar::ResetStatics();
-    FeedBar::ResetStatics();
-    AudioManager::ResetStatics();
-    Lang::ResetStatics();
-    sdk::Services::ResetStatics();
-}
 
 // A fresh install in a directory of its own, with the game's own local analytics writing its file there.
 class Game {
@@ -60,7 +42,7 @@ public:
         dir_ = std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        ResetProcessState();
+        scenes::ResetProcessState();
         engine_ = std::make_unique<engine::Engine>();
         engine_->application().persistentDataPath = dir_.string();
         engine_->SetClock(std::make_unique<engine::SimulatedClock>(1797971584.0));
@@ -71,7 +53,7 @@ public:
     }
     ~Game() {
         engine_.reset();
-        ResetProcessState();
+        scenes::ResetProcessState();
         std::filesystem::remove_all(dir_);
     }
     engine::Engine& engine() { return *engine_; }

@@ -31,6 +31,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/FrameBuilder.h"
 #include "platform/sdk/Services.h"
+#include "scenes/ProcessState.h"
 #include "scenes/Scenes.h"
 
 using namespace engine;
@@ -140,31 +141,12 @@ void BM_ScreenshotPng(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenshotPng)->Unit(benchmark::kMillisecond);
 
-void ResetProcessState() {
-    Messenger::ResetStatics();
-    Context::ResetStatics();
-    DataHelper::ResetStatics();
-    SceneUtils::ResetStatics();
-    CoinsCollector::ResetStatics();
-    DiamondsCollector::ResetStatics();
-    GameManager::ResetStatics();
-    DragonEggSpawner::ResetStatics();
-    LevelManager::ResetStatics();
-    EggHelper::ResetStatics();
-    TapController::ResetStatics();
-    HealthBar::ResetStatics();
-    FeedBar::ResetStatics();
-    AudioManager::ResetStatics();
-    Lang::ResetStatics();
-    sdk::Services::ResetStatics();
-}
-
 // The real main scene, a second after a fresh start (the egg on its island, the bars and counters), drawn
 // at the game's screen size: what every window frame with something moving costs the software renderer.
 void BM_SoftwareFrameTheEgg(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("bench_sdl_egg_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    ResetProcessState();
+    scenes::ResetProcessState();
     {
         Engine engine;
         engine.application().persistentDataPath = dir.string();
@@ -185,7 +167,7 @@ void BM_SoftwareFrameTheEgg(benchmark::State& state) {
         state.counters["triangles"] = double(TriangleCount(list));
         state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     }
-    ResetProcessState();
+    scenes::ResetProcessState();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SoftwareFrameTheEgg)->Unit(benchmark::kMillisecond);

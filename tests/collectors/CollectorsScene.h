@@ -23,6 +23,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "scenes/CollectorsSetup.h"
 #include "scenes/ContextObject.h"
+#include "scenes/ProcessState.h"
 
 namespace collectors_test {
 
@@ -32,14 +33,7 @@ constexpr double kUtcNow = 1797971584;
 constexpr int kLocalOffset = 3 * 3600;
 constexpr float kFrame = 1.0f / 60.0f;
 
-inline void ResetProcessState() {
-    Messenger::ResetStatics();
-    Context::ResetStatics();
-    DataHelper::ResetStatics();
-    SceneUtils::ResetStatics();
-    CoinsCollector::ResetStatics();
-    DiamondsCollector::ResetStatics();
-}
+inline void ResetProcessState() { scenes::ResetProcessState(); }
 
 // Counts the broadcasts of one key while it lives.
 struct BusCount {

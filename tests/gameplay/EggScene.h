@@ -41,6 +41,7 @@
 #include "platform/sdk/Services.h"
 #include "platform/sdk/testing/FakeAnalytics.h"
 #include "platform/sdk/testing/FakeGameServices.h"
+#include "scenes/ProcessState.h"
 #include "scenes/Scenes.h"
 
 namespace egg_test {
@@ -52,24 +53,7 @@ constexpr int kGoldMaxHealth = 800;  // assets/eggs.json
 constexpr int kGoldMaxFeed = 600;
 constexpr int kBlackMaxHealth = 4000;
 
-inline void ResetProcessState() {
-    Messenger::ResetStatics();
-    Context::ResetStatics();
-    DataHelper::ResetStatics();
-    SceneUtils::ResetStatics();
-    CoinsCollector::ResetStatics();
-    DiamondsCollector::ResetStatics();
-    GameManager::ResetStatics();
-    DragonEggSpawner::ResetStatics();
-    LevelManager::ResetStatics();
-    EggHelper::ResetStatics();
-    TapController::ResetStatics();
-    HealthBar::ResetStatics();
-    FeedBar::ResetStatics();
-    AudioManager::ResetStatics();
-    Lang::ResetStatics();
-    sdk::Services::ResetStatics();
-}
+inline void ResetProcessState() { scenes::ResetProcessState(); }
 
 // Records the broadcasts of the keys it listens to, in order.
 class BusLog {
