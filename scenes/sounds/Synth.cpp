@@ -230,7 +230,10 @@ engine::AudioClipPtr Quantise(std::string name, const Signal& signal, float scal
     clip->channels = 1;
     clip->samples.resize(signal.size());
     for (size_t i = 0; i < signal.size(); ++i) {
-        clip->samples[i] = int16_t(std::lround(std::clamp(signal[i] * scale, -1.0f, 1.0f) * 32767.0f));
+        // Rounds half away from zero as lround does, without its library call: the float widens to double
+        // exactly and the added half is exact there too, so truncation gives the same integer.
+        const double v = double(std::clamp(signal[i] * scale, -1.0f, 1.0f) * 32767.0f);
+        clip->samples[i] = int16_t(int(v + std::copysign(0.5, v)));
     }
     return clip;
 }

@@ -1,5 +1,8 @@
 // Sound through SDL_mixer on the dummy driver: voices, loops, pitch, the global pause, and silence as a fallback.
 #if DRAGONEGG_HAVE_SDL
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <memory>
 
 #include "SdlTestSupport.h"
@@ -112,6 +115,16 @@ TEST(SdlAudio, OneOutputAtATimeAndSilenceWithoutADevice) {
     // While the mixer is taken, the game still gets an output that keeps its voices.
     auto c = MakeSdlAudioOutput(log);
     EXPECT_NE(dynamic_cast<SilentAudioOutput*>(c.get()), nullptr);
+}
+
+TEST(SdlAudio, AnOpeningLeftUnfinishedLetsGoOfTheDevice) {
+    sdltest::UseHeadlessDrivers();
+    { SdlAudioOpening dropped; }  // as when the window fails to open after the device was asked for
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    Log log;
+    auto out = SdlAudioOpening().Finish(log);
+    EXPECT_NE(dynamic_cast<SdlAudioOutput*>(out.get()), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
@@ -42,7 +43,14 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(bool* silent, std::string* 
         return nullptr;
     }
     std::string why;
-    if (!TryOpenMixer(&why)) {
+    const bool opened = TryOpenMixer(&why);
+    return Complete(opened, std::move(why), silent, error);
+}
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Complete(bool opened, std::string why, bool* silent,
+                                                         std::string* error) {
+    *silent = false;
+    if (!opened) {
         *silent = true;
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (!TryOpenMixer(&why)) {
@@ -216,14 +224,43 @@ void SdlAudioOutput::FreeUnusedChunks() {
     }
 }
 
-std::unique_ptr<AudioOutput> MakeSdlAudioOutput(Log& log) {
+SdlAudioOpening::SdlAudioOpening() {
+    // Only the device's own driver is tried off the calling thread: the dummy fallback sets a hint, and SDL's
+    // hints are not safe to change while the window is being made.
+    if (!g_open) {
+        attempt_ = std::async(std::launch::async, [] {
+            Attempt a;
+            a.opened = TryOpenMixer(&a.why);
+            return a;
+        });
+    }
+}
+
+SdlAudioOpening::~SdlAudioOpening() {
+    if (!attempt_.valid()) return;
+    // Abandoned (the window did not open): the device must not stay held by an output nobody owns.
+    if (attempt_.get().opened) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+std::unique_ptr<AudioOutput> SdlAudioOpening::Finish(Log& log) {
     bool silent = false;
     std::string error;
-    std::unique_ptr<AudioOutput> out = SdlAudioOutput::Open(&silent, &error);
+    std::unique_ptr<AudioOutput> out;
+    if (attempt_.valid()) {
+        Attempt a = attempt_.get();
+        out = SdlAudioOutput::Complete(a.opened, std::move(a.why), &silent, &error);
+    } else {
+        out = SdlAudioOutput::Open(&silent, &error);
+    }
     if (!out) out = std::make_unique<SilentAudioOutput>();
     const char* kSilent = "no sound device: sound is silent";
     if ((silent || !error.empty()) && !log.Contains(kSilent)) log.Info(kSilent);
     return out;
 }
+
+std::unique_ptr<AudioOutput> MakeSdlAudioOutput(Log& log) { return SdlAudioOpening().Finish(log); }
 
 }  // namespace engine

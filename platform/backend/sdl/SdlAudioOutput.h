@@ -3,6 +3,7 @@
 // resampling each clip once per pitch, the global pause, and a master volume. Without a sound device it runs
 // on SDL's dummy driver, so voices still start, last their length and end, only nothing is heard.
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,7 +64,10 @@ private:
     };
     using ChunkKey = std::pair<const AudioClip*, int>;
 
+    friend class SdlAudioOpening;
     SdlAudioOutput(int rate, int channels);
+    // The rest of Open once the device's own driver has been tried.
+    static std::unique_ptr<SdlAudioOutput> Complete(bool opened, std::string why, bool* silent, std::string* error);
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip, int pitchKey);
     int LoopChannel();
     int EffectChannel() const;
@@ -83,5 +87,25 @@ private:
 
 // The game's sound output: the mixer when it opens, otherwise silence; a missing device is said once in the log.
 std::unique_ptr<AudioOutput> MakeSdlAudioOutput(Log& log);
+
+// MakeSdlAudioOutput in two halves, so that a slow device (ALSA can take a tenth of a second to give up on a
+// missing card) opens while the window is made. Start it after SDL's video is up; Finish on the same thread
+// that started it. Dropped unfinished, it lets go of the device.
+class SdlAudioOpening {
+public:
+    SdlAudioOpening();
+    ~SdlAudioOpening();
+    SdlAudioOpening(const SdlAudioOpening&) = delete;
+    SdlAudioOpening& operator=(const SdlAudioOpening&) = delete;
+
+    std::unique_ptr<AudioOutput> Finish(Log& log);
+
+private:
+    struct Attempt {
+        bool opened = false;
+        std::string why;
+    };
+    std::future<Attempt> attempt_;
+};
 
 }  // namespace engine

@@ -66,6 +66,7 @@ bool SdlFrontEnd::Open(Engine& engine, std::string* error) {
         *error = kNoDisplay;
         return false;
     }
+    SdlAudioOpening audio;
     if (!CreateWindowAndRenderer(error)) return false;
 
     Application& app = engine.application();
@@ -80,7 +81,7 @@ bool SdlFrontEnd::Open(Engine& engine, std::string* error) {
         }
         return (*self)->Screenshot(engine, path, err);
     };
-    engine.SetAudioOutput(MakeSdlAudioOutput(engine.log()));
+    engine.SetAudioOutput(audio.Finish(engine.log()));
     SDL_SetEventFilter(&SdlFrontEnd::FilterEvent, this);
     UpdateLetterbox(engine);
     startCounter_ = lastCounter_ = SDL_GetPerformanceCounter();
