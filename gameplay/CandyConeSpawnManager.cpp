@@ -54,6 +54,18 @@ void CandyConeSpawnManager::SpawnPrefab(const engine::TemplatePtr& prefab) {
     StartCoroutine(BubleSpawnedGO(pickup));
 }
 
+namespace {
+
+bool OnScreen(engine::GameObject& pickup) {
+    auto* rt = pickup.GetComponent<engine::RectTransform>();
+    if (!rt) return true;
+    const engine::Rect r = rt->GetScreenRect();
+    const engine::Application& app = pickup.engine().application();
+    return r.x < float(app.screenWidth) && r.x + r.width > 0 && r.y < float(app.screenHeight) && r.y + r.height > 0;
+}
+
+}  // namespace
+
 engine::Routine CandyConeSpawnManager::BubleSpawnedGO(engine::Ref<engine::GameObject> pickup) {
     if (!pickup) co_return;
     if (!_canvasParent) {
@@ -68,13 +80,20 @@ engine::Routine CandyConeSpawnManager::BubleSpawnedGO(engine::Ref<engine::GameOb
     const float pickupHalfHeight = engine::LocalRectOf(*pickup).height * 0.5f;
     for (int step = 0; step <= kLastRiseStep; ++step) {
         const int drift = engine::Random::Range(1, 3);
-        if (!pickup) co_return;
-        const engine::Vec3 p = pickup->transform().localPosition();
-        pickup->transform().setLocalPosition({p.x + float(drift) * driftSign, p.y + yMoveOffset, 0});
+        // One look-up per step: each one locks the reference's shared token.
+        engine::GameObject* go = pickup.get();
+        if (!go) co_return;
+        engine::Transform& t = go->transform();
+        const engine::Vec3 p = t.localPosition();
+        t.setLocalPosition({p.x + float(drift) * driftSign, p.y + yMoveOffset, 0});
         if (canvasY + canvasHalfHeight < p.y - pickupHalfHeight) {
-            engine().Destroy(pickup.get());
+            engine().Destroy(go);
             co_return;
         }
         co_await engine::WaitForSeconds{kRiseStepSeconds};
     }
+    // The rise is over. A pickup that has left the screen by then would stay in the scene for good: one more
+    // object for every later press to walk and every frame to keep. One still in sight stays where it is.
+    engine::GameObject* go = pickup.get();
+    if (go && !OnScreen(*go)) engine().Destroy(go);
 }

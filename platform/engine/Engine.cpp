@@ -1,4 +1,6 @@
 #include "platform/engine/EngineInternal.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <exception>
@@ -218,15 +220,31 @@ void Engine::flushDestroys() {
             o->transform_.parent_ = nullptr;
             o->transform_.children_.clear();
         }
+        // Only the lists a dead component can be in are scanned: most have no per-frame hook.
+        unsigned deadHooks = 0;
+        for (GameObject* o : doomed)
+            for (auto& c : o->components_) deadHooks |= c->hooks_;
+        for (Component* c : loose) deadHooks |= c->hooks_;
         auto dead = [](const Component* c) { return !c->alive(); };
         std::erase_if(components_, dead);
-        std::erase_if(updaters_, dead);
-        std::erase_if(lateUpdaters_, dead);
-        std::erase_if(fixedUpdaters_, dead);
+        if (deadHooks & Component::kHasUpdate) std::erase_if(updaters_, dead);
+        if (deadHooks & Component::kHasLateUpdate) std::erase_if(lateUpdaters_, dead);
+        if (deadHooks & Component::kHasFixedUpdate) std::erase_if(fixedUpdaters_, dead);
         std::erase_if(pendingStart_, dead);
         for (Component* c : loose) {
-            auto& list = c->gameObject_->components_;
+            GameObject& owner = *c->gameObject_;
+            auto& list = owner.components_;
+            if (ComponentAs<Graphic>(c)) --owner.graphicCount_;
+            const bool wasRect = owner.rectTransform_ == c;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            if (wasRect) {
+                owner.rectTransform_ = nullptr;
+                for (auto& p : list)
+                    if (auto* rt = ComponentAs<RectTransform>(p.get())) {
+                        owner.rectTransform_ = rt;
+                        break;
+                    }
+            }
         }
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
         std::erase_if(routines_, [](const std::unique_ptr<RunningRoutine>& r) {

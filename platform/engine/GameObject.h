@@ -12,6 +12,8 @@ namespace engine {
 
 class Component;
 class Engine;
+class Graphic;
+class RectTransform;
 struct Scene;
 
 int NextComponentTypeIndex();
@@ -49,6 +51,9 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         setTypeIndex(raw, ComponentTypeIndex<T>(), T::template HooksOf<T>());
+        if constexpr (std::is_base_of_v<RectTransform, T>)
+            if (!rectTransform_) rectTransform_ = raw;
+        if constexpr (std::is_base_of_v<Graphic, T>) ++graphicCount_;
         attach(std::move(c));
         return raw;
     }
@@ -84,6 +89,12 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // GetComponent<RectTransform>() without the search: UI walks ask it of every element. Defined in
+    // RectTransform.h.
+    RectTransform* rectTransform() const;
+    // How many Graphic components it holds, counting ones destroyed this frame: raycasts pass over none.
+    int graphicCount() const { return graphicCount_; }
+
 private:
     friend class Engine;
     friend class Transform;
@@ -107,6 +118,9 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    // The first RectTransform among components_, or nullptr; kept up to date as components come and go.
+    RectTransform* rectTransform_ = nullptr;
+    int graphicCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/engine/Math.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -55,6 +56,18 @@ Quat Slerp(Quat a, Quat b, float t) {
 
 Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {
     Mat4 o;
+    // Most UI elements are unrotated, and the identity rotation leaves finite axes as they are (the
+    // rotation would only add zeros), so the quaternion products are skipped for them.
+    if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && std::isfinite(s.x) && std::isfinite(s.y) &&
+        std::isfinite(s.z)) {
+        o.m[0] = s.x;
+        o.m[5] = s.y;
+        o.m[10] = s.z;
+        o.m[12] = t.x;
+        o.m[13] = t.y;
+        o.m[14] = t.z;
+        return o;
+    }
     Vec3 cx = r * Vec3{s.x, 0, 0}, cy = r * Vec3{0, s.y, 0}, cz = r * Vec3{0, 0, s.z};
     o.m[0] = cx.x;
     o.m[1] = cx.y;

@@ -17,14 +17,19 @@ public:
     virtual ~Object() { token_->alive = false; }
 
     // False from the moment the engine starts tearing the object down (end of the frame of a Destroy call).
-    bool alive() const { return token_->alive; }
+    // Read from the object itself: the engine asks it of every component when anything is destroyed.
+    bool alive() const { return alive_; }
     const std::shared_ptr<LifeToken>& token() const { return token_; }
 
 protected:
-    void markDead() { token_->alive = false; }
+    void markDead() {
+        token_->alive = false;
+        alive_ = false;
+    }
 
 private:
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+    bool alive_ = true;
     friend class Engine;
 };
 

@@ -197,6 +197,36 @@ TEST_F(UITest, ACoveringTargetWithoutHandlerBlocksWhatIsBelow) {
     EXPECT_FALSE(EventSystem::current(e)->IsPointerOverUI());
 }
 
+// The object keeps its first RectTransform and its Graphics at hand for raycasts; destroying them must
+// show at once, and a second RectTransform must take over from a destroyed first.
+TEST_F(UITest, RaycastsFollowDestroyedGraphicsAndRectTransforms) {
+    ClickableImage("button", {0, 0}, {200, 200});
+    GameObject* blocker = Element("Blocker", nullptr, {0, 0}, {1080, 1920});
+    auto* image = blocker->AddComponent<Image>();
+    Tap({270, 480});
+    EXPECT_TRUE(clicks.empty());
+    e.Destroy(image);
+    e.Step(1.0f / 60);
+    Tap({270, 480});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"button"}));
+
+    GameObject* box = e.CreateObject("Box", &canvasObj->transform());
+    auto* first = box->AddComponent<RectTransform>();
+    auto* second = box->AddComponent<RectTransform>();
+    second->setSizeDelta({10, 20});
+    EXPECT_EQ(box->rectTransform(), first);
+    e.Destroy(first);
+    EXPECT_EQ(box->rectTransform(), second);
+    e.Step(1.0f / 60);
+    EXPECT_EQ(box->rectTransform(), second);
+    ExpectRect(LocalRectOf(*box), -5, -10, 10, 20);
+    e.Destroy(second);
+    e.Step(1.0f / 60);
+    EXPECT_EQ(box->rectTransform(), nullptr);
+    auto* third = box->AddComponent<RectTransform>();
+    EXPECT_EQ(box->rectTransform(), third);
+}
+
 TEST_F(UITest, ClicksOnALabelReachTheButtonAboveIt) {
     GameObject* button = ClickableImage("button", {0, 0}, {300, 100});
     GameObject* label = e.CreateObject("Label", &button->transform());

@@ -192,3 +192,18 @@ TEST_F(PickupsTest, AnUntappedPickupGivesNothing) {
     EXPECT_EQ(diamonds().GetDiamonds(), 0);
     EXPECT_TRUE(PlusCrackedTypes().empty());
 }
+
+TEST_F(PickupsTest, ARiseThatEndsOffScreenRemovesThePickupAndOneInSightStays) {
+    // A tall canvas: the top-edge test never fires, so only the end of the rise decides.
+    engine::GameObject* tall = engine().CreateObject("TallCanvas");
+    engine::RectTransform::Ensure(*tall).setSizeDelta({100, 100000});
+    spawner()._canvasParent = tall;
+    engine::Ref<engine::GameObject> risen(&Tap(0, 100).at(0)->gameObject());
+    Seconds(5.5);
+    EXPECT_FALSE(risen);
+
+    spawner().yMoveOffset = 0;  // this one only drifts sideways, and stays in sight
+    engine::Ref<engine::GameObject> stayed(&Tap(0, 100).at(0)->gameObject());
+    Seconds(5.5);
+    EXPECT_TRUE(stayed);
+}

@@ -12,7 +12,7 @@ namespace {
 
 void CollectRects(Transform& t, std::vector<std::pair<RectTransform*, Vec2>>& out) {
     for (Transform* c : t.children()) {
-        if (auto* rt = c->gameObject().GetComponent<RectTransform>()) out.push_back({rt, rt->anchoredPosition()});
+        if (auto* rt = c->gameObject().rectTransform()) out.push_back({rt, rt->anchoredPosition()});
         CollectRects(*c, out);
     }
 }

@@ -55,6 +55,7 @@ Graphic* EventSystem::RaycastTopmost(Engine& engine, Vec2 p) {
     Graphic* top = nullptr;
     const float screenHeight = float(engine.application().screenHeight);
     ForEachPlacedUIObject(engine, [&](Canvas&, GameObject& obj, const UIPlacement& at) {
+        if (obj.graphicCount() == 0) return;
         for (auto& c : obj.components()) {
             auto* g = ComponentAs<Graphic>(c.get());
             if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;

@@ -17,7 +17,7 @@ public:
     Color transitionTint = Color::white();
 
     Color drawColor() const { return Multiply(color, transitionTint); }
-    RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+    RectTransform* rectTransform() const { return gameObject().rectTransform(); }
 
     void Awake() override { RectTransform::Ensure(gameObject()); }
     bool wantsUpdate() const override { return false; }

@@ -21,7 +21,7 @@ void CollectSubtree(RectTransform* self, std::vector<std::pair<RectTransform*, V
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) out.push_back({rt, rt->anchoredPosition()});
+        if (auto* rt = t->gameObject().rectTransform()) out.push_back({rt, rt->anchoredPosition()});
         stack.insert(stack.end(), t->children().begin(), t->children().end());
     }
 }
@@ -29,7 +29,7 @@ void CollectSubtree(RectTransform* self, std::vector<std::pair<RectTransform*, V
 }  // namespace
 
 Rect LocalRectOf(const GameObject& obj) {
-    if (auto* rt = obj.GetComponent<RectTransform>()) return rt->rect();
+    if (auto* rt = obj.rectTransform()) return rt->rect();
     if (Canvas* c = RootCanvasOf(obj)) {
         Vec2 s = c->size();
         return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
@@ -142,7 +142,7 @@ Rect RectTransform::GetScreenRect() const {
 }
 
 RectTransform& RectTransform::Ensure(GameObject& obj) {
-    if (auto* rt = obj.GetComponent<RectTransform>()) return *rt;
+    if (auto* rt = obj.rectTransform()) return *rt;
     return *obj.AddComponent<RectTransform>();
 }
 

@@ -64,4 +64,10 @@ Rect LocalRectOf(const GameObject& obj);
 void WorldCornersOf(const Rect& local, const Mat4& localToWorld, Vec3 corners[4]);
 Rect ScreenRectOf(const Rect& local, const Mat4& localToWorld, float screenHeight);
 
+inline RectTransform* GameObject::rectTransform() const {
+    if (rectTransform_ && !isGone(rectTransform_)) return rectTransform_;
+    // A destroyed one stays listed until the end of the frame, and another may follow it.
+    return rectTransform_ ? GetComponent<RectTransform>() : nullptr;
+}
+
 }  // namespace engine

@@ -23,7 +23,7 @@ void VisitPlaced(Canvas& canvas, GameObject& obj, const UIPlacement& at, PlacedV
     for (Transform* c : obj.transform().children()) {
         GameObject& child = c->gameObject();
         if (!child.activeInHierarchy() || child.destroyPending()) continue;
-        RectTransform* rt = child.GetComponent<RectTransform>();
+        RectTransform* rt = child.rectTransform();
         const UIPlacement placed(&at, c, rt ? rt->rectWithin(at.rect.size()) : Rect{});
         VisitPlaced(canvas, child, placed, visit, context);
     }
