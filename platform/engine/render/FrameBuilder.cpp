@@ -39,26 +39,28 @@ DrawTriangles& FrameBuilder::triangles(const TexturePtr& texture, bool canMerge)
         DrawCommand& last = cmds[used_ - 1];
         if (last.kind == DrawCommand::Kind::Triangles && last.triangles.texture == texture) return last.triangles;
     }
-    if (used_ == cmds.size()) cmds.emplace_back();
-    DrawCommand& c = cmds[used_++];
-    c.kind = DrawCommand::Kind::Triangles;
+    DrawCommand& c = nextCommand(DrawCommand::Kind::Triangles);
     c.triangles.texture = texture;
-    c.triangles.vertices.clear();
-    c.triangles.indices.clear();
     lastMergeable_ = canMerge;
     return c.triangles;
 }
 
 DrawText& FrameBuilder::text() {
+    DrawCommand& c = nextCommand(DrawCommand::Kind::Text);
+    lastMergeable_ = false;
+    return c.text;
+}
+
+// The next command slot, emptied of last frame's triangles but keeping their storage.
+DrawCommand& FrameBuilder::nextCommand(DrawCommand::Kind kind) {
     auto& cmds = out_->commands;
     if (used_ == cmds.size()) cmds.emplace_back();
     DrawCommand& c = cmds[used_++];
-    c.kind = DrawCommand::Kind::Text;
+    c.kind = kind;
     c.triangles.texture = nullptr;
     c.triangles.vertices.clear();
     c.triangles.indices.clear();
-    lastMergeable_ = false;
-    return c.text;
+    return c;
 }
 
 const TexturePtr& FrameBuilder::ParticleTexture() {

@@ -52,6 +52,7 @@ private:
     void end();
     DrawTriangles& triangles(const TexturePtr& texture, bool canMerge);
     DrawText& text();
+    DrawCommand& nextCommand(DrawCommand::Kind kind);
 
     void meshPass(Engine& engine, const CameraView& view);
     void meshTriangles(const LitVertex& a, const LitVertex& b, const LitVertex& c, const CameraView& view);
