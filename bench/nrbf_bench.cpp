@@ -14,7 +14,7 @@ namespace {
 
 const std::vector<uint8_t>& Session() {
     static const std::vector<uint8_t> bytes = [] {
-        std::ifstream in(DRAGONEGG_BENCH_DATA "/nrbf/data/session.dat", std::ios::binary);
+        std::ifstream in(DRAGONEGG_BENCH_DATA "/platform/nrbf/data/session.dat", std::ios::binary);
         if (!in) throw std::runtime_error("cannot open session.dat");
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }();

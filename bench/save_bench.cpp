@@ -31,7 +31,8 @@ void BM_WholeSaveOfASessionsStore(benchmark::State& state) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     // A few play sessions' worth of the game's own keys, as the platform saved them.
-    fs::copy_file(fs::path(DRAGONEGG_BENCH_DATA) / "nrbf" / "data" / "session.dat", dir / "MySaveDataJSON.dat");
+    fs::copy_file(fs::path(DRAGONEGG_BENCH_DATA) / "platform" / "nrbf" / "data" / "session.dat",
+                  dir / "MySaveDataJSON.dat");
 
     Messenger::ResetStatics();
     DataHelper::ResetStatics();

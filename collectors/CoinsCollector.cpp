@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "context/Store.h"
 #include "core/Messenger.h"
+#include "core/Saturate.h"
 #include "persistence/CONS.h"
 #include "persistence/DataHelper.h"
-#include "persistence/EggHelper.h"
+#include "persistence/OfflineTime.h"
 #include "platform/engine/Engine.h"
 
 engine::Ref<CoinsCollector> CoinsCollector::Instance;
@@ -75,7 +77,7 @@ void CoinsCollector::SaveData() {
 }
 
 void CoinsCollector::GenerateStashInBackground() {
-    int minutes = EggHelper::GetOfflineTimeInMinutes();
+    int minutes = OfflineMinutes(Store());
     engine::Debug::Log("*Coins Collector* GenerateStashInBackground()");
     if (minutes < 0) {
         // The device clock was set back while the game was closed; that time earned nothing.

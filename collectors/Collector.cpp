@@ -4,20 +4,10 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/Context.h"
+#include "context/Store.h"
 #include "core/Messenger.h"
+#include "core/Saturate.h"
 #include "platform/engine/Log.h"
-
-DataHelper& Collector::Store() {
-    DataHelper* store = Context::dataHelper();
-    if (!store) throw std::runtime_error("There is no DataHelper: the context has not been created");
-    return *store;
-}
-
-int Collector::SaturatingAdd(int a, int64_t b) {
-    const int64_t sum = int64_t(a) + b;
-    return int(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 int Collector::AddToStockpiledStash(int v) {
     _stash = SaturatingAdd(_stash, v);

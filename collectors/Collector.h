@@ -5,8 +5,6 @@
 
 #include "platform/engine/Component.h"
 
-class DataHelper;
-
 class Collector : public engine::Component {
 public:
     int GetStockpiledStash() const { return _stash; }
@@ -37,11 +35,6 @@ public:
     int initialStash = 0;
 
 protected:
-    // The store, or a failure that ends the current step when the scene has no service context.
-    static DataHelper& Store();
-    // a + b held to the 32-bit range: a full wallet stays full instead of turning negative.
-    static int SaturatingAdd(int a, int64_t b);
-
     int _stash = 0;
 
 private:

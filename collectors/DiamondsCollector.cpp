@@ -1,7 +1,9 @@
 #include "collectors/DiamondsCollector.h"
 
 #include "collectors/RewardTimeText.h"
+#include "context/Store.h"
 #include "core/Messenger.h"
+#include "core/Saturate.h"
 #include "persistence/CONS.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"

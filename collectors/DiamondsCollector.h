@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "collectors/Collector.h"
+#include "core/Saturate.h"
 #include "platform/engine/Object.h"
 
 class DiamondsCollector : public Collector {

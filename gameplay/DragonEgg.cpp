@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "context/Store.h"
 #include "core/Messenger.h"
-#include "gameplay/Saturate.h"
-#include "gameplay/StoreAccess.h"
+#include "core/Saturate.h"
 #include "persistence/CONS.h"
 #include "services/AnalyticsUtils.h"
 #include "services/GPGSIds.h"
@@ -12,18 +12,14 @@
 
 std::string DragonEgg::Key(const char* prefix) const { return std::string(prefix) + EggTypeName(_eggType); }
 
-bool DragonEgg::GetIsBought() const { return GameplayStore().GetBool(Key(CONS::EGG_BOUGHT_), false); }
-void DragonEgg::SetIsBought(bool isBought) { GameplayStore().SetBool(Key(CONS::EGG_BOUGHT_), isBought); }
+bool DragonEgg::GetIsBought() const { return Store().GetBool(Key(CONS::EGG_BOUGHT_), false); }
+void DragonEgg::SetIsBought(bool isBought) { Store().SetBool(Key(CONS::EGG_BOUGHT_), isBought); }
 
-int DragonEgg::GetCurrentHealth() const {
-    return GameplayStore().GetInt(Key(CONS::CURRENT_EGG_HEALTH_)).value_or(_maxHealth);
-}
-void DragonEgg::SetCurrentHealth(int currentHealth) {
-    GameplayStore().SetInt(Key(CONS::CURRENT_EGG_HEALTH_), currentHealth);
-}
+int DragonEgg::GetCurrentHealth() const { return Store().GetInt(Key(CONS::CURRENT_EGG_HEALTH_)).value_or(_maxHealth); }
+void DragonEgg::SetCurrentHealth(int currentHealth) { Store().SetInt(Key(CONS::CURRENT_EGG_HEALTH_), currentHealth); }
 
-int DragonEgg::GetCurrentFeed() const { return GameplayStore().GetInt(Key(CONS::CURRENT_FEED_)).value_or(_initFeed); }
-void DragonEgg::SetCurrentFeed(int currentFeed) { GameplayStore().SetInt(Key(CONS::CURRENT_FEED_), currentFeed); }
+int DragonEgg::GetCurrentFeed() const { return Store().GetInt(Key(CONS::CURRENT_FEED_)).value_or(_initFeed); }
+void DragonEgg::SetCurrentFeed(int currentFeed) { Store().SetInt(Key(CONS::CURRENT_FEED_), currentFeed); }
 
 void DragonEgg::TakeDamage(int damage) {
     // Wide arithmetic: a hand-edited save may hold any health, and the difference must not overflow.
@@ -49,9 +45,9 @@ void DragonEgg::Feed(int feed) {
 }
 
 void DragonEgg::AddFeedAmount(int feed) {
-    const int64_t sum = int64_t(GameplayStore().GetInt(CONS::FEED_AMOUNT).value_or(0)) + feed;
+    const int64_t sum = int64_t(Store().GetInt(CONS::FEED_AMOUNT).value_or(0)) + feed;
     const int total = SaturateToInt(sum);
-    GameplayStore().SetInt(CONS::FEED_AMOUNT, total);
+    Store().SetInt(CONS::FEED_AMOUNT, total);
     GooglePlayUtils::LogScoreInGameService(total, GPGSIds::leaderboard_feedamount);
     AnalyticsUtils::LogEvent("FEED");
 }

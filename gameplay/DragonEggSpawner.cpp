@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "core/CommonUtils.h"
+#include "context/CommonUtils.h"
 #include "core/Messenger.h"
 #include "gameplay/FeedBar.h"
 #include "gameplay/HealthBar.h"

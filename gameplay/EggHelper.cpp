@@ -1,9 +1,13 @@
-#include "persistence/EggHelper.h"
+#include "gameplay/EggHelper.h"
 
+#include "context/Store.h"
 #include "gameplay/DragonTapController.h"
 #include "gameplay/TapController.h"
 #include "persistence/CONS.h"
+#include "persistence/OfflineTime.h"
 #include "platform/engine/Engine.h"
+
+int EggHelper::GetOfflineTimeInMinutes() { return OfflineMinutes(Store()); }
 
 void EggHelper::AllowTappingOnCurrentEgg(bool state) {
     if (!_egg) _egg = engine::Engine::Current()->Find(CONS::PLAYER_EGG);

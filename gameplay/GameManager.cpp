@@ -5,14 +5,14 @@
 #include <string>
 
 #include "collectors/DiamondsCollector.h"
+#include "context/Store.h"
 #include "core/Messenger.h"
+#include "core/Saturate.h"
 #include "gameplay/DragonEggSetup.h"
 #include "gameplay/DragonEggSpawner.h"
-#include "gameplay/Saturate.h"
-#include "gameplay/StoreAccess.h"
+#include "gameplay/EggHelper.h"
 #include "gameplay/TapController.h"
 #include "persistence/CONS.h"
-#include "persistence/EggHelper.h"
 #include "platform/engine/Engine.h"
 
 using engine::Debug;
@@ -35,7 +35,7 @@ void GameManager::SavePlayer() {
     // A save that comes before the saved values were read (a quit or pause in the very first frame) would
     // write the start-up zeros over the player's coins.
     if (!_playerLoaded) return;
-    DataHelper& store = GameplayStore();
+    DataHelper& store = Store();
     store.SetInt(CONS::TAPS_COUNT, TestTapsCount);
     store.SetInt(CONS::COINS_COUNT, Coins());
     store.SetInt(CONS::TAP_POWER, TapPower());
@@ -79,7 +79,7 @@ void GameManager::Start() {
 }
 
 bool GameManager::LoadPlayer() {
-    DataHelper& store = GameplayStore();
+    DataHelper& store = Store();
     TestTapsCount = store.GetInt(CONS::TAPS_COUNT).value_or(0);
     SetCoins(store.GetInt(CONS::COINS_COUNT).value_or(0));
     _tapPower = store.GetInt(CONS::TAP_POWER).value_or(_tapPower);
@@ -143,7 +143,7 @@ void GameManager::InitChristmasEvent() {
         DiamondsCollector::Instance->AddDiamonds(20);
     else
         Debug::LogError("DiamondsCollector.Instance is null!");
-    GameplayStore().SetBool(CONS::IS_CHRISTMAS_POPUP_SHOWN, true);
+    Store().SetBool(CONS::IS_CHRISTMAS_POPUP_SHOWN, true);
 }
 
 void GameManager::OnUpdateCoinsCounter(Bundle bundle) { SetCoins(bundle.Get<int>(BundleKeys::UpdatedCoinsCount)); }

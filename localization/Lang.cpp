@@ -1,6 +1,5 @@
 #include "localization/Lang.h"
 
-#include "core/Context.h"
 #include "localization/TextCase.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
@@ -34,7 +33,8 @@ void Lang::Start() {
 }
 
 void Lang::LoadLanguageOrSetDefault() {
-    DataHelper* store = Context::dataHelper();
+    // The store sits beside the table on the service context's object.
+    DataHelper* store = GetComponent<DataHelper>();
     int64_t stored = store ? store->GetLong(STR_LANGUAGE, 0) : 0;
     if (stored != 0)
         _language = stored == int(LANGUAGE::RUSSIAN) ? int(LANGUAGE::RUSSIAN) : int(LANGUAGE::ENGLISH);

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/CommonUtils.h"
 #include "core/Messenger.h"
 #include "persistence/CONS.h"
 #include "persistence/SaveFile.h"
+#include "persistence/UnixTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
@@ -77,7 +77,7 @@ void DataHelper::Save() {
 void DataHelper::mySaveFunc() {
     Messenger::Broadcast(MessengerKeys::SavePlayer);
     // The int time becomes a 32-bit float here, as the file has always kept it.
-    SetFloat(CONS::PAUSE_QUIT_TIME, float(CommonUtils::GetUnixTime()));
+    SetFloat(CONS::PAUSE_QUIT_TIME, float(UnixTimeNow()));
     if (onSaveEconomy) onSaveEconomy();
 }
 

@@ -1,6 +1,6 @@
 #include "scenes/ContextObject.h"
 
-#include "core/Context.h"
+#include "context/Context.h"
 #include "core/GameDebug.h"
 #include "localization/Lang.h"
 #include "persistence/DataHelper.h"

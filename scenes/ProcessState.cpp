@@ -8,10 +8,11 @@
 #include "audio/AudioManager.h"
 #include "collectors/CoinsCollector.h"
 #include "collectors/DiamondsCollector.h"
-#include "core/Context.h"
+#include "context/Context.h"
+#include "context/SceneUtils.h"
 #include "core/Messenger.h"
-#include "core/SceneUtils.h"
 #include "gameplay/DragonEggSpawner.h"
+#include "gameplay/EggHelper.h"
 #include "gameplay/FeedBar.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HealthBar.h"
@@ -19,7 +20,6 @@
 #include "gameplay/TapController.h"
 #include "localization/Lang.h"
 #include "persistence/DataHelper.h"
-#include "persistence/EggHelper.h"
 #include "platform/sdk/Services.h"
 
 namespace scenes {

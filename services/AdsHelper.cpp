@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "core/Context.h"
 #include "core/GameDebug.h"
 #include "core/Messenger.h"
-#include "core/SceneUtils.h"
+#include "core/SceneName.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/Services.h"
 #include "services/AnalyticsUtils.h"
@@ -45,7 +44,8 @@ void AdsHelper::Start() {
 }
 
 bool AdsHelper::IsTestAds() const {
-    GameDebug* debug = Context::gameDebug();
+    // The developer switches sit beside the adapter on the service context's object.
+    GameDebug* debug = GetComponent<GameDebug>();
     return debug && debug->IsTestAds();
 }
 
@@ -95,7 +95,7 @@ void AdsHelper::ShowInterstitialPeriodic() {
     if (!(sinceLast > double(_interstitialPeriod))) return;
     if (!IsInterstitialLoaded()) return;
     ShowInterstitial();
-    AnalyticsUtils::LogEvent("ShowInterstitialPeriodic", "SCENE", SceneEnumName(SceneUtils::GetCurrentScene()));
+    AnalyticsUtils::LogEvent("ShowInterstitialPeriodic", "SCENE", SceneEnumName(CurrentScene::Get()));
 }
 
 void AdsHelper::ShowRewarded(std::function<void()> callback) {

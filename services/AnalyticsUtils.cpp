@@ -25,7 +25,7 @@ void AnalyticsUtils::LogTime(const std::string& name) {
     analytics.LogEvent(event, {{screenName, name}, {screenClass, host}});
 }
 
-void AnalyticsUtils::LogSceneSession() { LogTime(SceneEnumName(SceneUtils::GetCurrentScene())); }
+void AnalyticsUtils::LogSceneSession() { LogTime(SceneEnumName(CurrentScene::Get())); }
 
 std::string SceneEnumName(SCENE_NAME scene) {
     std::string name = SceneNameOf(scene);

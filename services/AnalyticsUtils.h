@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/SceneUtils.h"
+#include "core/SceneName.h"
 
 class AnalyticsUtils {
 public:
@@ -15,7 +15,7 @@ public:
     static void LogEvent(const std::string& eventName, const std::string& parameterName, int64_t value);
     // The SDK's screen-view event for the named screen, with the host's class as the screen class.
     static void LogTime(const std::string& name);
-    // The screen view of the scene SceneUtils last went to.
+    // The screen view of the scene the game last went to.
     static void LogSceneSession();
 };
 

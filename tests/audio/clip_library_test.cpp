@@ -15,7 +15,7 @@
 #include "platform/engine/audio/Wav.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/sounds/GameSounds.h"
-#include "tests/sdk/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "collectors/CoinsCollector.h"
 #include "collectors/DiamondsCollector.h"
-#include "core/Context.h"
+#include "context/Context.h"
+#include "context/SceneUtils.h"
 #include "core/Messenger.h"
-#include "core/SceneUtils.h"
 #include "persistence/CONS.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"

@@ -1,6 +1,6 @@
 // The spawner: which model and bar the wrapper gets for the selected egg, the rebuild when the camera heads
 // back from the shop, and a reload of the main scene.
-#include "core/CommonUtils.h"
+#include "context/CommonUtils.h"
 #include "tests/gameplay/EggScene.h"
 
 using namespace egg_test;

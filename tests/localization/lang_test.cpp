@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/Context.h"
+#include "context/Context.h"
 #include "core/Messenger.h"
 #include "localization/Lang.h"
 #include "persistence/DataHelper.h"

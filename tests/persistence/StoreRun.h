@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Context.h"
+#include "context/Context.h"
+#include "context/SceneUtils.h"
 #include "core/Messenger.h"
-#include "core/SceneUtils.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/nrbf/Decoder.h"

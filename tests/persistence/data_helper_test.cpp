@@ -89,7 +89,7 @@ TEST_F(DataHelperTest, AnEmptySaveStillReadsBackAsASave) {
 class FixtureBytesTest : public DataHelperTest, public ::testing::WithParamInterface<const char*> {
 protected:
     static fs::path Fixture(const std::string& name) {
-        return fs::path(DRAGONEGG_TEST_DATA).parent_path().parent_path() / "nrbf" / "data" / name;
+        return fs::path(DRAGONEGG_TEST_DATA).parent_path().parent_path() / "platform" / "nrbf" / "data" / name;
     }
 };
 

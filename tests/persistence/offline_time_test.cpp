@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "StoreRun.h"
-#include "core/CommonUtils.h"
+#include "context/CommonUtils.h"
+#include "gameplay/EggHelper.h"
 #include "persistence/CONS.h"
-#include "persistence/EggHelper.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "core/Context.h"
+#include "context/Context.h"
+#include "context/SceneUtils.h"
 #include "core/GameDebug.h"
 #include "core/Messenger.h"
-#include "core/SceneUtils.h"
 #include "localization/Lang.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/Services.h"

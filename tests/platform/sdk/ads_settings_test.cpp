@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TempDir.h"
 #include "platform/sdk/LocalAdsSettings.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "TempDir.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/LocalGameServicesProvider.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
-#include "tests/nrbf/Fixtures.h"
+#include "tests/platform/nrbf/Fixtures.h"
 
 namespace {
 

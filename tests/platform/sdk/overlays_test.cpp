@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "TempDir.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LocateOnScreen.h"
 #include "platform/engine/ui/Canvas.h"
@@ -13,6 +12,7 @@
 #include "platform/sdk/LocalGameServicesProvider.h"
 #include "platform/sdk/LocalReviewProvider.h"
 #include "platform/sdk/Services.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

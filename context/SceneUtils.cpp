@@ -1,22 +1,10 @@
-#include "core/SceneUtils.h"
+#include "context/SceneUtils.h"
 
 #include "platform/engine/Engine.h"
 #include "services/AnalyticsUtils.h"
 
-SCENE_NAME SceneUtils::_currentScene = SCENE_NAME(0);
-
-const char* SceneNameOf(SCENE_NAME scene) {
-    switch (scene) {
-        case SCENE_NAME::TheEgg:
-            return "TheEgg";
-        case SCENE_NAME::CoinsCollector:
-            return "CoinsCollector";
-    }
-    return "";
-}
-
 void SceneUtils::GoToScene(SCENE_NAME scene) {
-    _currentScene = scene;
+    CurrentScene::Set(scene);
     AnalyticsUtils::LogSceneSession();
     engine::Engine::Current()->LoadScene(SceneNameOf(scene));
 }
@@ -27,7 +15,5 @@ SCENE_NAME SceneUtils::GetActiveSceneName() {
         if (name == SceneNameOf(s)) return s;
     return SCENE_NAME(0);
 }
-
-void SceneUtils::ResetStatics() { _currentScene = SCENE_NAME(0); }
 
 int PlatformUtils::GetPlatform() { return int(engine::RuntimePlatform::Android); }

@@ -1,4 +1,4 @@
-#include "core/Context.h"
+#include "context/Context.h"
 
 #include "core/GameDebug.h"
 #include "localization/Lang.h"

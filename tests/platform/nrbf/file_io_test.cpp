@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/nrbf/FileIo.h"
-#include "tests/nrbf/Fixtures.h"
+#include "tests/platform/nrbf/Fixtures.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "TempDir.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/LocalAnalyticsProvider.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/SceneUtils.h"
+#include "context/SceneUtils.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/Services.h"
 #include "platform/sdk/testing/FakeAnalytics.h"

@@ -1,24 +1,13 @@
-#include "core/CommonUtils.h"
+#include "context/CommonUtils.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
-#include <stdexcept>
 
-#include "core/Context.h"
-#include "persistence/DataHelper.h"
+#include "context/Store.h"
+#include "persistence/UnixTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/EventTrigger.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-
-namespace {
-DataHelper& Store() {
-    DataHelper* store = Context::dataHelper();
-    if (!store) throw std::runtime_error("There is no DataHelper: the context has not been created");
-    return *store;
-}
-}  // namespace
 
 void CommonUtils::SetEggType(std::string_view key, EGG_TYPE value) { Store().SetLong(key, int64_t(value)); }
 
@@ -54,13 +43,4 @@ engine::Color CommonUtils::SameColorWhereCapasityIs(engine::Color color, float c
     return color;
 }
 
-int CommonUtils::GetUnixTime() {
-    engine::Engine* current = engine::Engine::Current();
-    double seconds = current ? current->clock().UtcNowSeconds() : engine::SystemClock().UtcNowSeconds();
-    if (std::isnan(seconds)) return 0;
-    double whole = std::trunc(seconds);
-    constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
-    if (whole <= lowest) return std::numeric_limits<int>::min();
-    if (whole >= highest) return std::numeric_limits<int>::max();
-    return int(int64_t(whole));
-}
+int CommonUtils::GetUnixTime() { return UnixTimeNow(); }

@@ -8,7 +8,7 @@
 #include "platform/nrbf/DumpText.h"
 #include "platform/nrbf/Encoder.h"
 #include "platform/nrbf/Ops.h"
-#include "tests/nrbf/Fixtures.h"
+#include "tests/platform/nrbf/Fixtures.h"
 
 namespace {
 

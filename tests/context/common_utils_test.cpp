@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/CommonUtils.h"
-#include "core/Context.h"
+#include "context/CommonUtils.h"
+#include "context/Context.h"
 #include "core/EggType.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "core/Context.h"
+#include "context/Context.h"
+#include "context/SceneUtils.h"
 #include "core/GameDebug.h"
 #include "core/Messenger.h"
-#include "core/SceneUtils.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
 #include "scenes/ContextObject.h"
