@@ -10,7 +10,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    bool wantsUpdate() const override { return false; }
 
     void Focus();
     void UnFocus();

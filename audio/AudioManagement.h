@@ -19,7 +19,6 @@ public:
     static void Init();
 
     void Awake() override;
-    bool wantsUpdate() const override { return false; }
 
     void PreloadAudio();
     // Finishes at once: the cached clip, or the database's (a key the database lacks throws).

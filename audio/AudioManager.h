@@ -33,7 +33,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    bool wantsUpdate() const override { return false; }
 
     // Plays the clip once over any effect still sounding; nothing for an empty clip.
     void PlaySound(const engine::AudioClipPtr& clip, float pitch);

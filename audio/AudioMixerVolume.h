@@ -15,5 +15,4 @@ public:
     void SetVolume(float value);
 
     static float VolumeToDecibels(float value);
-    bool wantsUpdate() const override { return false; }
 };

@@ -14,5 +14,4 @@ public:
 
     void Start() override;
     void PlaySound();
-    bool wantsUpdate() const override { return false; }
 };

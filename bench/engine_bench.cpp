@@ -26,9 +26,7 @@ struct Idle : engine::Component {
     int frames = 0;
     void Update() override { ++frames; }
 };
-struct Quiet : engine::Component {
-    bool wantsUpdate() const override { return false; }
-};
+struct Quiet : engine::Component {};
 
 void BM_IdleFrame200Objects400Components(benchmark::State& state) {
     engine::Engine engine;

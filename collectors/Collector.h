@@ -23,7 +23,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    bool wantsUpdate() const override { return false; }
 
     // A save that comes before the collector has loaded (a quit in the very first frame) leaves the stored
     // state alone instead of overwriting it with unloaded values.

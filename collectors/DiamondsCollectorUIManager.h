@@ -8,7 +8,6 @@ class DiamondsCollectorUIManager : public engine::Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
-    bool wantsUpdate() const override { return false; }
 
     void OnDiamondsDailyRewarded() {}
 };

@@ -11,7 +11,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    bool wantsUpdate() const override { return false; }
 
     // Without a wallet the label keeps its set-up text.
     void OnDiamondsUpdateUI();

@@ -16,7 +16,6 @@ public:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
-    bool wantsUpdate() const override { return false; }
 
     // Empty until the first context's creation step; never replaced after it.
     static DataHelper* dataHelper() { return _dataHelper.get(); }

@@ -8,6 +8,4 @@ public:
     bool _isTestAds = false;
 
     bool IsTestAds() const { return _isTestAds; }
-
-    bool wantsUpdate() const override { return false; }
 };

@@ -21,7 +21,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    bool wantsUpdate() const override { return false; }
 
     void OnCandyConeSpawn();
 

@@ -16,5 +16,4 @@ public:
     void OnEnable() override;
     void Start() override { OnUpdateCoinsCounterUI(); }
     void OnDisable() override;
-    bool wantsUpdate() const override { return false; }
 };

@@ -34,7 +34,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    bool wantsUpdate() const override { return false; }
 
     static void ResetStatics();
 

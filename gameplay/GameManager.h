@@ -56,7 +56,6 @@ public:
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
-    bool wantsUpdate() const override { return false; }
 
     static void ResetStatics();
 

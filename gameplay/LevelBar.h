@@ -27,8 +27,6 @@ public:
     void SetMaxPointsDash(int maxLevelPoints);
     void SetCurrentAndMaxPointsDash(int levelPoints, int maxLevelPoints);
 
-    bool wantsUpdate() const override { return false; }
-
     // A slider number as the bar writes it: whole numbers without a decimal part.
     static std::string FloatText(float value);
 

@@ -15,7 +15,6 @@ public:
     virtual void OnClick();
 
     void FixedUpdate() override;
-    bool wantsUpdate() const override { return false; }
 
     // Scene set-up: the picture, which also takes the tap, and the burst, which must not sit under it.
     engine::Ref<engine::GameObject> _image;

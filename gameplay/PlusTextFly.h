@@ -18,8 +18,6 @@ public:
     // Starts the rise under `canvasParent`; the first step is taken at once.
     void Fly(engine::GameObject* canvasParent);
 
-    bool wantsUpdate() const override { return false; }
-
 private:
     engine::Routine PlusTextFlyRoutine(engine::Ref<engine::GameObject> canvasParent);
 };

@@ -16,7 +16,6 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    bool wantsUpdate() const override { return false; }
 
     void OnDragonFeed();
 

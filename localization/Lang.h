@@ -30,7 +30,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    bool wantsUpdate() const override { return false; }
 
     // The text for the key. A key the table lacks gives the key itself, so a screen always has something to
     // show, and is reported once as an error.

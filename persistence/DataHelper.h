@@ -28,7 +28,6 @@ public:
     static std::function<void()> onSaveEconomy;
 
     void Start() override;
-    bool wantsUpdate() const override { return false; }
 
     // Insert or replace, in memory only; the file sees the value at the next save.
     void SetFloat(std::string_view key, float value);

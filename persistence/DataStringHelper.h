@@ -15,8 +15,6 @@ public:
         return found ? *found : std::string();
     }
 
-    bool wantsUpdate() const override { return false; }
-
 private:
     nrbf::Dictionary<std::string> _dataString;
 };

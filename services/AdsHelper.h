@@ -16,7 +16,6 @@ class AdsHelper : public engine::Component, public IAdsHelper {
 public:
     void Awake() override;
     void Start() override;
-    bool wantsUpdate() const override { return false; }
 
     void LoadInterstial();
     void LoadBanner();

@@ -8,7 +8,6 @@
 class AdsHelperYandex : public engine::Component, public IAdsHelper {
 public:
     void Start() override;
-    bool wantsUpdate() const override { return false; }
 
     void ShowInterstitial() override {}
     void ShowInterstitialPeriodic() override {}

@@ -18,7 +18,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    bool wantsUpdate() const override { return false; }
 
     void InitializeGPGS();
     void BasicSignInButton();

@@ -12,7 +12,6 @@
 class InAppReviewHelper : public engine::Component {
 public:
     void Start() override;
-    bool wantsUpdate() const override { return false; }
 
     bool IsReviewCompleted() const { return _isReviewCompleted; }
     // Starts ShowAndReview and returns at once.

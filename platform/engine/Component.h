@@ -57,10 +57,6 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
 
-    // True for components whose Update the engine must call; a component with no per-frame work can say
-    // false so that idle scenes cost nothing.
-    virtual bool wantsUpdate() const { return true; }
-
 private:
     friend class Engine;
     friend class GameObject;

@@ -86,9 +86,8 @@ void Engine::attachComponent(GameObject& obj, Component* c) {
     c->gameObject_ = &obj;
     components_.push_back(c);
     // Only components whose class has per-frame work are visited every frame.
-    const bool perFrame = c->wantsUpdate();
-    if (perFrame && (c->hooks_ & Component::kHasUpdate)) updaters_.push_back(c);
-    if (perFrame && (c->hooks_ & Component::kHasLateUpdate)) lateUpdaters_.push_back(c);
+    if (c->hooks_ & Component::kHasUpdate) updaters_.push_back(c);
+    if (c->hooks_ & Component::kHasLateUpdate) lateUpdaters_.push_back(c);
     if (c->hooks_ & Component::kHasFixedUpdate) fixedUpdaters_.push_back(c);
     if (buildDepth_ == 0 && obj.activeInHierarchy_) awakeAndEnable(c);
 }

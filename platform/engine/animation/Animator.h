@@ -50,7 +50,6 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
-    bool wantsUpdate() const override { return false; }
 
 private:
     struct Applied {

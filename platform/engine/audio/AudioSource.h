@@ -40,7 +40,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }
-    bool wantsUpdate() const override { return false; }
 
 private:
     AudioOutput& output() const;

@@ -88,7 +88,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    bool wantsUpdate() const override { return false; }
 
 private:
     void emitOne(const Mat4& placement, float scale);

@@ -25,7 +25,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    bool wantsUpdate() const override { return false; }
 
 protected:
     // The largest absolute component of the object's world scale: spheres and capsule radii scale by it.

@@ -38,7 +38,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    bool wantsUpdate() const override { return false; }
 
 private:
     Vec3 force_;  // accumulated until the next step, already divided by the mass

@@ -21,7 +21,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    bool wantsUpdate() const override { return false; }
 };
 
 }  // namespace engine

@@ -39,7 +39,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    bool wantsUpdate() const override { return false; }
 
 private:
     Vec2 computeSize() const;

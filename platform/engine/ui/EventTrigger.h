@@ -27,7 +27,6 @@ public:
     void OnPointerClick(const PointerEventData& data) override { run(EventTriggerType::PointerClick, data); }
     void OnPointerDown(const PointerEventData& data) override { run(EventTriggerType::PointerDown, data); }
     void OnPointerUp(const PointerEventData& data) override { run(EventTriggerType::PointerUp, data); }
-    bool wantsUpdate() const override { return false; }
 
 private:
     void run(EventTriggerType id, const PointerEventData& data);

@@ -20,7 +20,6 @@ public:
     RectTransform* rectTransform() const { return gameObject().rectTransform(); }
 
     void Awake() override { RectTransform::Ensure(gameObject()); }
-    bool wantsUpdate() const override { return false; }
 };
 
 }  // namespace engine

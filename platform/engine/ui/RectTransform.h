@@ -44,8 +44,6 @@ public:
     // The object's RectTransform, added when it has none.
     static RectTransform& Ensure(GameObject& obj);
 
-    bool wantsUpdate() const override { return false; }
-
 private:
     template <class F>
     void keepingLayout(F&& change);

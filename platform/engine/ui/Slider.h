@@ -37,7 +37,6 @@ public:
     void OnPointerDown(const PointerEventData& data) override;
     void Awake() override { UpdateVisuals(); }
     void Update() override;
-    bool wantsUpdate() const override { return dragging_; }
 
 private:
     void set(float v, bool notify);

@@ -196,10 +196,9 @@ TEST_F(LifecycleTest, OnlyComponentsWithPerFrameWorkAreVisitedEachFrame) {
         int fixed = 0;
         void FixedUpdate() override { ++fixed; }
     };
-    struct QuietUpdater : Component {
+    struct Updater : Component {
         int updates = 0;
         void Update() override { ++updates; }
-        bool wantsUpdate() const override { return false; }
     };
     struct Late : Component {
         int late = 0;
@@ -207,10 +206,10 @@ TEST_F(LifecycleTest, OnlyComponentsWithPerFrameWorkAreVisitedEachFrame) {
     };
     GameObject* obj = engine.CreateObject("o");
     auto* fixed = obj->AddComponent<FixedOnly>();
-    auto* quiet = obj->AddComponent<QuietUpdater>();
+    auto* updater = obj->AddComponent<Updater>();
     auto* late = obj->AddComponent<Late>();
     for (int i = 0; i < 6; ++i) engine.Step(0.02f);
     EXPECT_EQ(fixed->fixed, 6);
-    EXPECT_EQ(quiet->updates, 0);
+    EXPECT_EQ(updater->updates, 6);
     EXPECT_EQ(late->late, 6);
 }

@@ -148,11 +148,15 @@ TEST_F(UITest, InteractableSliderFollowsAPress) {
     e.input().Press({320, 480});
     e.Step(1.0f / 60);
     EXPECT_NEAR(slider->value(), 75, 1e-3f);
+    // Held down and dragged, the handle keeps following the pointer.
+    e.input().pointerPosition = {220, 480};
+    e.Step(1.0f / 60);
+    EXPECT_NEAR(slider->value(), 25, 1e-3f);
     slider->interactable = false;
     e.input().Release({320, 480});
     e.Step(1.0f / 60);
     Tap({170, 480});
-    EXPECT_NEAR(slider->value(), 75, 1e-3f);
+    EXPECT_NEAR(slider->value(), 25, 1e-3f);
 }
 
 TEST_F(UITest, TheTopmostTargetGetsTheClick) {
