@@ -354,6 +354,7 @@ void Engine::Step(float dt) {
     }
 
     runPhase(updaters_, "Update", &Component::Update);
+    runHooks(FramePhase::AfterUpdate, dt);
     runRoutines();
     runTimers();
     runPhase(lateUpdaters_, "LateUpdate", &Component::LateUpdate);

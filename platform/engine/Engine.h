@@ -5,7 +5,8 @@
 //   1. game time and the device clock advance
 //   2. Start for every component that has not started (new ones included, until none is left)
 //   3. FixedUpdate and the physics hooks, once per fixed step that the frame covers
-//   4. Update of every started, active and enabled component, over the list as it stood at the frame's start
+//   4. Update of every started, active and enabled component, over the list as it stood at the frame's start,
+//      then the after-update hooks (tweens), so that LateUpdate and the late-frame hooks see this frame's values
 //   5. routines and timers that are due
 //   6. LateUpdate, then the late-frame hooks (animation, particles, UI layout)
 //   7. destructions requested during the frame (OnDisable, then OnDestroy), then a requested scene load
@@ -40,7 +41,7 @@ struct Scene {
 
 using SceneBuilder = std::function<void(Engine&)>;
 
-enum class FramePhase { FixedStep, LateFrame, EndFrame };
+enum class FramePhase { FixedStep, LateFrame, EndFrame, AfterUpdate };
 
 class Engine {
 public:
@@ -181,7 +182,7 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::vector<std::unique_ptr<Timer>> timers_;
     uint64_t nextRoutineId_ = 1;
-    std::vector<std::function<void(float)>> hooks_[3];
+    std::vector<std::function<void(float)>> hooks_[4];
     double fixedAccumulator_ = 0;
 
     GameTime time_;
