@@ -1,10 +1,12 @@
 #include "audio/AppFocusHandle.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 engine::Signal<> AppFocusHandle::OnFocus;
 engine::Signal<> AppFocusHandle::OnUnfocus;
 bool AppFocusHandle::_isInitialize = false;
+static const engine::StaticReset kReset{"AppFocusHandle", &AppFocusHandle::ResetStatics};
 
 namespace {
 engine::Connection gFirstScene;

@@ -2,9 +2,11 @@
 
 #include "audio/AppFocusHandle.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/audio/AudioSource.h"
 
 engine::Ref<AudioAutoPause> AudioAutoPause::_instance;
+static const engine::StaticReset kReset{"AudioAutoPause", &AudioAutoPause::ResetStatics};
 
 void AudioAutoPause::Awake() {
     engine::Debug::Log("### AudioAutoPause ");

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/StaticReset.h"
 
 namespace {
 
@@ -84,3 +85,5 @@ std::shared_ptr<AudioDatabase> AudioConfiguration::GetDatabase() const {
 }
 
 void AudioConfiguration::ResetStatics() { resources() = Resources{}; }
+
+static const engine::StaticReset kReset{"AudioConfiguration", &AudioConfiguration::ResetStatics};

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 engine::Signal<> AudioFocus::OnFocus;
 engine::Signal<> AudioFocus::OnUnfocus;
 bool AudioFocus::_isInitialize = false;
+static const engine::StaticReset kReset{"AudioFocus", &AudioFocus::ResetStatics};
 
 namespace {
 engine::Connection gFirstScene;

@@ -3,9 +3,11 @@
 #include <charconv>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/audio/Wav.h"
 
 engine::Ref<AudioManagement> AudioManagement::Instance;
+static const engine::StaticReset kReset{"AudioManagement", &AudioManagement::ResetStatics};
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include "audio/AudioFocus.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 engine::Ref<AudioManager> AudioManager::_instance;
+static const engine::StaticReset kReset{"AudioManager", &AudioManager::ResetStatics};
 
 void AudioManager::Awake() {
     if (_instance && _instance.get() != this) {

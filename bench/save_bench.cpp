@@ -9,6 +9,7 @@
 #include "core/Messenger.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ void BM_WholeSaveOfASessionsStore(benchmark::State& state) {
     fs::copy_file(fs::path(DRAGONEGG_BENCH_DATA) / "platform" / "nrbf" / "data" / "session.dat",
                   dir / "MySaveDataJSON.dat");
 
-    Messenger::ResetStatics();
-    DataHelper::ResetStatics();
+    engine::ResetAllStatics();
     {
         engine::Engine engine;
         engine.application().persistentDataPath = dir.string();
@@ -54,8 +54,7 @@ void BM_WholeSaveOfASessionsStore(benchmark::State& state) {
         if (engine.log().Count("Saved") != size_t(state.iterations())) state.SkipWithError("a save failed");
         state.counters["bytes"] = double(fs::file_size(dir / "MySaveDataJSON.dat"));
     }
-    Messenger::ResetStatics();
-    DataHelper::ResetStatics();
+    engine::ResetAllStatics();
     fs::remove_all(dir);
 }
 BENCHMARK(BM_WholeSaveOfASessionsStore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -9,8 +9,10 @@
 #include "persistence/DataHelper.h"
 #include "persistence/OfflineTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 engine::Ref<CoinsCollector> CoinsCollector::Instance;
+static const engine::StaticReset kReset{"CoinsCollector", &CoinsCollector::ResetStatics};
 
 void CoinsCollector::Awake() {
     engine::Debug::Log("=>AWAKE *CoinsCollector*");

@@ -7,8 +7,10 @@
 #include "persistence/CONS.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 engine::Ref<DiamondsCollector> DiamondsCollector::Instance;
+static const engine::StaticReset kReset{"DiamondsCollector", &DiamondsCollector::ResetStatics};
 
 void DiamondsCollector::Awake() {
     if (Instance && Instance.get() != this) {

@@ -4,6 +4,7 @@
 #include "localization/Lang.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "services/AdsHelper.h"
 #include "services/InAppReviewHelper.h"
 
@@ -13,6 +14,7 @@ engine::Ref<GameDebug> Context::_gameDebug;
 engine::Ref<Lang> Context::_langHelper;
 engine::Ref<class InAppReviewHelper> Context::_inAppReviewHelper;
 engine::Ref<IAdsHelper> Context::_adsHelper;
+static const engine::StaticReset kReset{"Context", &Context::ResetStatics};
 
 void Context::Awake() {
     if (_instance) {

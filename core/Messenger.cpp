@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/engine/StaticReset.h"
+
 const Bundle Messenger::EMPTY_BUNDLE{};
 
 Messenger::Table<Messenger::BroadcastHandler>& Messenger::BROADCAST_HANDLERS() {
@@ -96,3 +98,5 @@ void Messenger::ResetStatics() {
     BROADCAST_HANDLERS().clear();
     BROADCAST_BUNDLE_HANDLERS().clear();
 }
+
+static const engine::StaticReset kReset{"Messenger", &Messenger::ResetStatics, engine::StaticReset::Band::First};

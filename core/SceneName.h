@@ -14,5 +14,5 @@ public:
     static void ResetStatics() { _scene = SCENE_NAME(0); }
 
 private:
-    static inline SCENE_NAME _scene = SCENE_NAME(0);
+    static SCENE_NAME _scene;
 };

@@ -10,6 +10,7 @@
 #include "gameplay/LevelManager.h"
 #include "persistence/CONS.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "services/AnalyticsUtils.h"
@@ -139,3 +140,5 @@ void DragonEggSpawner::ResetStatics() {
     _currentDragonEgg.reset();
     _selectedEggType = EGG_TYPE::GOLD;
 }
+
+static const engine::StaticReset kReset{"DragonEggSpawner", &DragonEggSpawner::ResetStatics};

@@ -6,6 +6,9 @@
 #include "persistence/CONS.h"
 #include "persistence/OfflineTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
+
+static const engine::StaticReset kReset{"EggHelper", &EggHelper::ResetStatics};
 
 int EggHelper::GetOfflineTimeInMinutes() { return OfflineMinutes(Store()); }
 

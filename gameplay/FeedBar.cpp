@@ -3,8 +3,10 @@
 #include "core/Messenger.h"
 #include "gameplay/DragonEggSpawner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 engine::Ref<FeedBar> FeedBar::Instance;
+static const engine::StaticReset kReset{"FeedBar", &FeedBar::ResetStatics};
 
 void FeedBar::Awake() {
     if (Instance && Instance.get() != this) {

@@ -14,10 +14,12 @@
 #include "gameplay/TapController.h"
 #include "persistence/CONS.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 using engine::Debug;
 
 engine::Ref<GameManager> GameManager::Instance;
+static const engine::StaticReset kReset{"GameManager", &GameManager::ResetStatics};
 
 void GameManager::SetCoins(int value) {
     if (value < 0) return;

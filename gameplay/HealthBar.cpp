@@ -7,8 +7,10 @@
 #include "gameplay/DragonEggSpawner.h"
 #include "gameplay/LevelManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 engine::Ref<HealthBar> HealthBar::Instance;
+static const engine::StaticReset kReset{"HealthBar", &HealthBar::ResetStatics};
 
 void HealthBar::Awake() {
     if (Instance && Instance.get() != this) {

@@ -8,6 +8,7 @@
 #include "gameplay/TapRay.h"
 #include "persistence/CONS.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
@@ -60,3 +61,5 @@ void TapController::ResetStatics() {
     OnEggTapped = PlayerDelegate();
     Instance.reset();
 }
+
+static const engine::StaticReset kReset{"TapController", &TapController::ResetStatics};

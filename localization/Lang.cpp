@@ -3,9 +3,11 @@
 #include "localization/TextCase.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/sdk/Services.h"
 
 engine::Ref<Lang> Lang::Instance;
+static const engine::StaticReset kReset{"Lang", &Lang::ResetStatics};
 
 void Lang::Awake() {
     if (!Instance) Instance = this;

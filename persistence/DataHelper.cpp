@@ -8,12 +8,14 @@
 #include "persistence/SaveFile.h"
 #include "persistence/UnixTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
 
 using engine::Debug;
 
 std::function<void()> DataHelper::onSaveEconomy;
+static const engine::StaticReset kReset{"DataHelper", &DataHelper::ResetStatics};
 
 namespace {
 // Seconds of game time between the timed saves, and before the first.

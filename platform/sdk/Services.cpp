@@ -1,6 +1,7 @@
 #include "platform/sdk/Services.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/sdk/LocalAdsProvider.h"
 #include "platform/sdk/LocalAnalyticsProvider.h"
 #include "platform/sdk/LocalGameServicesProvider.h"
@@ -67,6 +68,8 @@ std::string Services::Text(const std::string& key, const std::string& fallback) 
 }
 
 void Services::ResetStatics() { registry() = Registry{}; }
+
+static const engine::StaticReset kReset{"sdk::Services", &Services::ResetStatics, engine::StaticReset::Band::Last};
 
 std::string FormatText(std::string text, const std::string& value) {
     const std::string mark = "{0}";

@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioMixerVolume.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 namespace {
 
@@ -20,14 +21,8 @@ engine::AudioClipPtr Clip(const char* name, float seconds = 1.0f) {
 
 class AudioManagerTest : public ::testing::Test {
 protected:
-    AudioManagerTest() {
-        AudioManager::ResetStatics();
-        AudioFocus::ResetStatics();
-    }
-    ~AudioManagerTest() override {
-        AudioManager::ResetStatics();
-        AudioFocus::ResetStatics();
-    }
+    AudioManagerTest() { engine::ResetAllStatics(); }
+    ~AudioManagerTest() override { engine::ResetAllStatics(); }
 
     AudioManager& Start(bool isMusic) {
         sounds = engine.CreateObject("Sounds")->AddComponent<engine::AudioSource>();

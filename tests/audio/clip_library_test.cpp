@@ -12,6 +12,7 @@
 #include "audio/AudioTest.h"
 #include "audio/SourceAudio.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/audio/Wav.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/sounds/GameSounds.h"
@@ -39,14 +40,8 @@ AudioData Item(const std::string& key, const std::string& name, engine::AudioCli
 
 class ClipLibraryTest : public ::testing::Test {
 protected:
-    ClipLibraryTest() { ResetStatics(); }
-    ~ClipLibraryTest() override { ResetStatics(); }
-    static void ResetStatics() {
-        AudioConfiguration::ResetStatics();
-        AudioManagement::ResetStatics();
-        AppFocusHandle::ResetStatics();
-        AudioAutoPause::ResetStatics();
-    }
+    ClipLibraryTest() { engine::ResetAllStatics(); }
+    ~ClipLibraryTest() override { engine::ResetAllStatics(); }
 
     // The library's manager over a database holding `items`.
     AudioManagement& Library(std::vector<AudioData> items) {

@@ -7,6 +7,7 @@
 #include "core/EggType.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/ui/EventTrigger.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -17,11 +18,11 @@ namespace {
 class CommonUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Context::ResetStatics();
+        engine::ResetAllStatics();
         engine_.application().persistentDataPath = "";  // nothing here reads or writes the file
         scenes::BuildContextObject(engine_);
     }
-    void TearDown() override { Context::ResetStatics(); }
+    void TearDown() override { engine::ResetAllStatics(); }
 
     engine::Engine engine_;
 };

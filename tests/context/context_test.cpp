@@ -8,6 +8,7 @@
 #include "core/Messenger.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "scenes/ContextObject.h"
 
 namespace {
@@ -36,12 +37,7 @@ protected:
         Reset();
         fs::remove_all(dir_);
     }
-    static void Reset() {
-        Messenger::ResetStatics();
-        SceneUtils::ResetStatics();
-        Context::ResetStatics();
-        DataHelper::ResetStatics();
-    }
+    static void Reset() { engine::ResetAllStatics(); }
     size_t ContextObjects() const {
         size_t n = 0;
         for (auto& o : engine_.objects()) n += o->name() == "Context" && !o->destroyPending();

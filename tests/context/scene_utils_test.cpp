@@ -2,11 +2,12 @@
 
 #include "context/SceneUtils.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/sdk/Services.h"
 #include "platform/sdk/testing/FakeAnalytics.h"
 
 TEST(SceneUtilsTest, GoToSceneRecordsReportsAndLoadsAtTheEndOfTheFrame) {
-    SceneUtils::ResetStatics();
+    engine::ResetAllStatics();
     auto analytics = std::make_shared<sdk::testing::FakeAnalyticsProvider>();
     sdk::Services::SetAnalytics(analytics);
     engine::Engine engine;
@@ -26,6 +27,5 @@ TEST(SceneUtilsTest, GoToSceneRecordsReportsAndLoadsAtTheEndOfTheFrame) {
     EXPECT_EQ(engine.activeSceneName(), "CoinsCollector");
     EXPECT_EQ(SceneUtils::GetActiveSceneName(), SCENE_NAME::CoinsCollector);
     EXPECT_EQ(PlatformUtils::GetPlatform(), 11);
-    SceneUtils::ResetStatics();
-    sdk::Services::ResetStatics();
+    engine::ResetAllStatics();
 }

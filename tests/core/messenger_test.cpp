@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Messenger.h"
+#include "platform/engine/StaticReset.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ struct Listener {
 class MessengerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Messenger::ResetStatics();
+        engine::ResetAllStatics();
         gCalls.clear();
     }
-    void TearDown() override { Messenger::ResetStatics(); }
+    void TearDown() override { engine::ResetAllStatics(); }
     Listener a{"a"}, b{"b"};
 };
 

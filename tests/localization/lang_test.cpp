@@ -9,6 +9,7 @@
 #include "localization/Lang.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/sdk/Services.h"
 #include "platform/sdk/testing/FakeAds.h"
 
@@ -25,17 +26,10 @@ constexpr int kGerman = 15;
 class LangTest : public ::testing::Test {
 protected:
     LangTest() {
-        ResetStatics();
+        engine::ResetAllStatics();
         sdk::Services::SetAds(std::make_shared<sdk::testing::FakeAdsProvider>());
     }
-    ~LangTest() override { ResetStatics(); }
-    static void ResetStatics() {
-        sdk::Services::ResetStatics();
-        Messenger::ResetStatics();
-        Context::ResetStatics();
-        DataHelper::ResetStatics();
-        Lang::ResetStatics();
-    }
+    ~LangTest() override { engine::ResetAllStatics(); }
 
     // The context's object with a store holding `stored` under "LANGUAGE" (nothing when empty), started.
     Lang& Start(std::optional<int64_t> stored, int device, std::vector<LangItem> items) {

@@ -16,6 +16,7 @@
 #include "core/Messenger.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/nrbf/Decoder.h"
 #include "scenes/ContextObject.h"
 
@@ -68,12 +69,7 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    static void ResetProcess() {
-        Messenger::ResetStatics();
-        SceneUtils::ResetStatics();
-        Context::ResetStatics();
-        DataHelper::ResetStatics();
-    }
+    static void ResetProcess() { engine::ResetAllStatics(); }
 
     // Starts the game over the test's directory as a new process would: the context loads the file.
     engine::Engine& Launch(double utc = kStartUtc) {

@@ -11,6 +11,7 @@
 #include "core/Messenger.h"
 #include "localization/Lang.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/sdk/Services.h"
 #include "platform/sdk/testing/FakeAds.h"
 #include "platform/sdk/testing/FakeAnalytics.h"
@@ -20,22 +21,14 @@
 class ServicesTest : public ::testing::Test {
 protected:
     ServicesTest() {
-        ResetStatics();
+        engine::ResetAllStatics();
         sdk::Services::SetAds(ads);
         sdk::Services::SetAnalytics(analytics);
         sdk::Services::SetGameServices(gameServices);
         sdk::Services::SetReview(review);
         engine.SetClock(std::unique_ptr<engine::DeviceClock>(clock));
     }
-    ~ServicesTest() override { ResetStatics(); }
-
-    static void ResetStatics() {
-        sdk::Services::ResetStatics();
-        Messenger::ResetStatics();
-        SceneUtils::ResetStatics();
-        Context::ResetStatics();
-        Lang::ResetStatics();
-    }
+    ~ServicesTest() override { engine::ResetAllStatics(); }
 
     // Steps frames of `dt` until `seconds` of game time have passed.
     void Run(double seconds, float dt = 0.1f) {

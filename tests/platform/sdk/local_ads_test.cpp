@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/sdk/LocalAdsProvider.h"
 #include "platform/sdk/Services.h"
 
@@ -26,8 +27,8 @@ struct Recorder {
 
 class LocalAdsTest : public ::testing::Test {
 protected:
-    void SetUp() override { sdk::Services::ResetStatics(); }
-    void TearDown() override { sdk::Services::ResetStatics(); }
+    void SetUp() override { engine::ResetAllStatics(); }
+    void TearDown() override { engine::ResetAllStatics(); }
 
     std::shared_ptr<sdk::LocalAdsProvider> Provider(sdk::LocalAdsSettings s = {}) {
         auto p = sdk::LocalAdsProvider::Create(s);

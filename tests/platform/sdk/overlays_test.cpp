@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/LocateOnScreen.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/sdk/LocalAdsProvider.h"
@@ -19,10 +20,10 @@ namespace {
 class OverlaysTest : public ::testing::Test {
 protected:
     OverlaysTest() {
-        sdk::Services::ResetStatics();
+        engine::ResetAllStatics();
         engine.application().headless = false;
     }
-    ~OverlaysTest() override { sdk::Services::ResetStatics(); }
+    ~OverlaysTest() override { engine::ResetAllStatics(); }
 
     void Run(double seconds, float dt = 0.1f) {
         for (double t = 0; t < seconds - 1e-6; t += dt) engine.Step(dt);
