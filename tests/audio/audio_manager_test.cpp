@@ -8,6 +8,7 @@
 #include "audio/AudioMixerVolume.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ TEST_P(AudioSwitchTest, FlipsBothSourcesAndClicksInTheNewState) {
 
 INSTANTIATE_TEST_SUITE_P(States, AudioSwitchTest,
                          ::testing::Values(SwitchCase{false, true, true, false, 1.0f},
-                                           SwitchCase{true, false, false, true, 0.0f}));
+                                           SwitchCase{true, false, false, true, 0.0f}),
+                         [](const auto& info) { return info.param.isMusicAtStart ? "OnToOff" : "OffToOn"; });
 
 TEST_F(AudioManagerTest, BackgroundMusicKeepsPlayingWhenAskedForAgainAndSwitchesAtOnceOtherwise) {
     AudioManager& m = Start(true);
@@ -157,7 +159,8 @@ TEST_P(MixerVolumeTest, MapsTheControlToDecibelsOnTheMixerAndTheOutput) {
 INSTANTIATE_TEST_SUITE_P(Table, MixerVolumeTest,
                          ::testing::Values(VolumeCase{0.0f, -80.0f}, VolumeCase{-1.0f, -80.0f},
                                            VolumeCase{0.0001f, -80.0f}, VolumeCase{0.5f, -6.0206f},
-                                           VolumeCase{1.0f, 0.0f}, VolumeCase{2.0f, 0.0f}));
+                                           VolumeCase{1.0f, 0.0f}, VolumeCase{2.0f, 0.0f}),
+                         [](const auto& info) { return "Control" + test_support::NumberName(info.param.value); });
 
 TEST(MixerTest, ParametersTheMixerDoesNotExposeCannotBeSet) {
     engine::AudioMixer mixer;

@@ -16,6 +16,7 @@
 #include "platform/engine/audio/Wav.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/sounds/GameSounds.h"
+#include "tests/support/ParamName.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -120,7 +121,8 @@ TEST_P(ClipLoopTest, PlayerLoopsByItselfWhenTheSourceWasSetToLoop) {
     EXPECT_EQ(out().playCounts().at("jingle"), GetParam().plays);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loop, ClipLoopTest, ::testing::Values(LoopCase{false, 1}, LoopCase{true, 3}));
+INSTANTIATE_TEST_SUITE_P(Loop, ClipLoopTest, ::testing::Values(LoopCase{false, 1}, LoopCase{true, 3}),
+                         [](const auto& info) { return info.param.loop ? "Looping" : "Once"; });
 
 TEST_F(ClipLibraryTest, RegainedFocusResumesWhereTheClipWas) {
     Library({Item("music", "m.wav", Clip("music", 5.0f))});

@@ -12,6 +12,7 @@
 #include "platform/engine/StaticReset.h"
 #include "platform/sdk/Services.h"
 #include "platform/sdk/testing/FakeAds.h"
+#include "tests/support/ParamName.h"
 
 #ifndef DRAGONEGG_ASSETS_DIR
 #error "DRAGONEGG_ASSETS_DIR must name the game's assets directory"
@@ -71,6 +72,18 @@ struct Choice {
     const char* text;
 };
 
+std::string LanguageName(int code) {
+    switch (code) {
+        case kEnglish:
+            return "English";
+        case kRussian:
+            return "Russian";
+        case kGerman:
+            return "German";
+    }
+    return std::to_string(code);
+}
+
 class LanguageChoiceTest : public LangTest, public ::testing::WithParamInterface<Choice> {};
 
 TEST_P(LanguageChoiceTest, StoredLanguageWinsOverTheDevice) {
@@ -86,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Choice{7, kRussian, kEnglish, "Take"}, Choice{std::nullopt, kRussian, kRussian, "Забрать"},
                       Choice{std::nullopt, kEnglish, kEnglish, "Take"}, Choice{0, kRussian, kRussian, "Забрать"},
                       // Neither language: the table is empty and the key shows.
-                      Choice{std::nullopt, kGerman, kGerman, "buttonTake"}));
+                      Choice{std::nullopt, kGerman, kGerman, "buttonTake"}),
+    [](const auto& info) {
+        const Choice& c = info.param;
+        return (c.stored ? "Stored" + LanguageName(int(*c.stored)) : std::string("NothingStored")) + "On" +
+               LanguageName(c.device) + "Device";
+    });
 
 TEST_F(LangTest, LaterEntryWithTheSameKeyWins) {
     Lang& lang = Start(std::nullopt, kEnglish, {LangItem("k", "first", "первый"), LangItem("k", "second", "второй")});

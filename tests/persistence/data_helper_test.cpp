@@ -8,6 +8,7 @@
 #include "persistence/DataStringHelper.h"
 #include "platform/nrbf/Encoder.h"
 #include "platform/nrbf/Ops.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ TEST(DataStringHelperTest, AbsentIsEmptyAndASetReplaces) {
     EXPECT_EQ(strings->GetString("K"), "b");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureBytesTest, ::testing::Values("empty", "small", "session", "edge", "many"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureBytesTest, ::testing::Values("empty", "small", "session", "edge", "many"),
+                         [](const auto& info) { return test_support::ParamName(info.param); });
 
 }  // namespace

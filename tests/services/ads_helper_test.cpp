@@ -5,6 +5,7 @@
 #include "ServicesTestSupport.h"
 #include "services/AdsHelper.h"
 #include "services/AdsHelperYandex.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -161,7 +162,10 @@ TEST_P(PeriodicInterstitialTest, FollowsTheThirtySecondRule) {
 
 INSTANTIATE_TEST_SUITE_P(Times, PeriodicInterstitialTest,
                          ::testing::Values(PeriodCase{10.0, false}, PeriodCase{30.0, false}, PeriodCase{30.001, true},
-                                           PeriodCase{600.0, true}));
+                                           PeriodCase{600.0, true}),
+                         [](const auto& info) {
+                             return "After" + test_support::NumberName(info.param.afterClose) + "s";
+                         });
 
 TEST_F(AdsHelperTest, PeriodicInterstitialWithNothingLoadedNeitherShowsNorLoads) {
     AdsHelper& helper = Start();

@@ -2,6 +2,7 @@
 #include "ServicesTestSupport.h"
 #include "services/GPGSIds.h"
 #include "services/GooglePlayUtils.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST_P(GooglePlayReportTest, SignedInScoreIsReportedAndItsResultLogged) {
 
 INSTANTIATE_TEST_SUITE_P(Results, GooglePlayReportTest,
                          ::testing::Values(ReportCase{true, "log to leaderboard succeeded"},
-                                           ReportCase{false, "log to leaderboard failed"}));
+                                           ReportCase{false, "log to leaderboard failed"}),
+                         [](const auto& info) { return info.param.succeeds ? "Succeeds" : "Fails"; });
 
 }  // namespace

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         ResultCase{SignInStatus::Failed, "Failed to Authenticate", "Reason for failure: Failed", ""},
         ResultCase{SignInStatus::NotAuthenticated, "Failed to Authenticate", "Reason for failure: NotAuthenticated",
-                   ""}));
+                   ""}),
+    [](const auto& info) { return std::string(sdk::SignInStatusName(info.param.result)); });
 
 TEST_F(GPlayGamesTest, SuccessWithoutALocalUserGreetsUser) {
     gameServices->userName.reset();

@@ -7,6 +7,7 @@
 #include "platform/nrbf/Dictionary.h"
 #include "platform/nrbf/HashPrimes.h"
 #include "platform/nrbf/SaveData.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HashGrowth,
                          ::testing::Values(Growth{0, 0}, Growth{1, 3}, Growth{3, 3}, Growth{4, 7}, Growth{7, 7},
                                            Growth{8, 17}, Growth{17, 17}, Growth{18, 37}, Growth{38, 89},
                                            Growth{90, 197}, Growth{198, 431}, Growth{432, 919}, Growth{920, 1931},
-                                           Growth{1932, 4049}, Growth{4050, 8419}));
+                                           Growth{1932, 4049}, Growth{4050, 8419}),
+                         [](const auto& info) { return "Entries" + std::to_string(info.param.count); });
 
 TEST(HashPrimes, PastTheTableTakesTheNextPrimeNotOneAboveAMultipleOf101) {
     EXPECT_EQ(nrbf::GetPrime(0), 3);

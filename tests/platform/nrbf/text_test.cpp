@@ -8,6 +8,7 @@
 
 #include "platform/nrbf/DumpText.h"
 #include "platform/nrbf/Ops.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{std::bit_cast<uint32_t>(10000000.0f), "1E+07"}, FloatCase{std::bit_cast<uint32_t>(0.0001f), "0.0001"},
         FloatCase{std::bit_cast<uint32_t>(0.00001f), "1E-05"}, FloatCase{0x7F7FFFFF, "3.40282347E+38"},
         FloatCase{0x00000001, "1.401298E-45"}, FloatCase{0x80000000, "-0"}, FloatCase{0x00000000, "0"},
-        FloatCase{0xFFC00000, "NaN"}, FloatCase{0x7F800000, "Infinity"}, FloatCase{0xFF800000, "-Infinity"}));
+        FloatCase{0xFFC00000, "NaN"}, FloatCase{0x7F800000, "Infinity"}, FloatCase{0xFF800000, "-Infinity"}),
+    [](const auto& info) { return "Is" + test_support::NumberName(info.param.text); });
 
 TEST(FloatFormat, EveryFormReadsBackAsTheSameFloat) {
     for (uint32_t bits = 1; bits < 0x7F800000; bits += 7919 * 13) {
@@ -83,6 +85,7 @@ TEST(Ops, ParsesEveryTypeAndAppliesWithTheStoresSetter) {
 }
 
 struct BadOps {
+    const char* name;
     const char* text;
     size_t line;
     const char* fragment;
@@ -98,19 +101,21 @@ TEST_P(OpsErrors, NameTheLineAndTheFault) {
     EXPECT_NE(result.error->message.find(GetParam().fragment), std::string::npos) << result.error->message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OpsErrors,
-                         ::testing::Values(BadOps{"int\tA\t1\nint\tB", 2, "TYPE<TAB>KEY<TAB>VALUE"},
-                                           BadOps{"int\tA\t1\t2", 1, "TYPE<TAB>KEY<TAB>VALUE"},
-                                           BadOps{"int\tA\t1\n\n", 2, "TYPE<TAB>KEY<TAB>VALUE"},
-                                           BadOps{"double\tA\t1", 1, "unknown type \"double\""},
-                                           BadOps{"int\tA\t2147483648", 1, "is not a valid int"},
-                                           BadOps{"int\tA\t1.0", 1, "is not a valid int"},
-                                           BadOps{"long\tA\t9223372036854775808", 1, "is not a valid long"},
-                                           BadOps{"bool\tA\tTrue", 1, "is not a valid bool"},
-                                           BadOps{"float\tA\t1e40", 1, "is not a valid float"},
-                                           BadOps{"string\tA\\q\tv", 1, "the key has a backslash"},
-                                           BadOps{"string\tA\tv\\", 1, "the value has a backslash"},
-                                           BadOps{"string\tA\t\xC3\x28", 1, "not valid UTF-8"},
-                                           BadOps{"int\tA\t1\nintern", 2, "TYPE<TAB>KEY<TAB>VALUE"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpsErrors,
+    ::testing::Values(BadOps{"ThreeFieldsThenTwo", "int\tA\t1\nint\tB", 2, "TYPE<TAB>KEY<TAB>VALUE"},
+                      BadOps{"FourFields", "int\tA\t1\t2", 1, "TYPE<TAB>KEY<TAB>VALUE"},
+                      BadOps{"EmptyLine", "int\tA\t1\n\n", 2, "TYPE<TAB>KEY<TAB>VALUE"},
+                      BadOps{"UnknownType", "double\tA\t1", 1, "unknown type \"double\""},
+                      BadOps{"IntTooLarge", "int\tA\t2147483648", 1, "is not a valid int"},
+                      BadOps{"IntWithAPoint", "int\tA\t1.0", 1, "is not a valid int"},
+                      BadOps{"LongTooLarge", "long\tA\t9223372036854775808", 1, "is not a valid long"},
+                      BadOps{"BoolCapitalised", "bool\tA\tTrue", 1, "is not a valid bool"},
+                      BadOps{"FloatOutOfRange", "float\tA\t1e40", 1, "is not a valid float"},
+                      BadOps{"BackslashInKey", "string\tA\\q\tv", 1, "the key has a backslash"},
+                      BadOps{"BackslashEndsValue", "string\tA\tv\\", 1, "the value has a backslash"},
+                      BadOps{"InvalidUtf8", "string\tA\t\xC3\x28", 1, "not valid UTF-8"},
+                      BadOps{"OneFieldOnTheSecondLine", "int\tA\t1\nintern", 2, "TYPE<TAB>KEY<TAB>VALUE"}),
+    test_support::ByName{});
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/sdk/LocalAdsSettings.h"
+#include "tests/support/ParamName.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST(AdsSettingsTest, GoodValuesAreRead) {
 }
 
 struct BadValue {
+    const char* name;
     const char* json;
     const char* named;
 };
@@ -61,14 +63,16 @@ TEST_P(AdsSettingsBadValueTest, IsReportedAndReplacedByItsDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AdsSettingsBadValueTest,
-                         ::testing::Values(BadValue{R"({"failureRate": 1.5})", "failureRate"},
-                                           BadValue{R"({"failureRate": -0.1})", "failureRate"},
-                                           BadValue{R"({"loadSeconds": "soon"})", "loadSeconds"},
-                                           BadValue{R"({"loadSeconds": -1})", "loadSeconds"},
-                                           BadValue{R"({"rewardedCountdownSeconds": 0})", "rewardedCountdownSeconds"},
-                                           BadValue{R"({"rewardedUnitId": ""})", "rewardedUnitId"},
-                                           BadValue{R"({"rewardedUnitId": 7})", "rewardedUnitId"},
-                                           BadValue{R"([1, 2])", "not a JSON object"},
-                                           BadValue{R"({"loadSeconds": )", "not a JSON object"}));
+                         ::testing::Values(BadValue{"FailureRateAboveOne", R"({"failureRate": 1.5})", "failureRate"},
+                                           BadValue{"NegativeFailureRate", R"({"failureRate": -0.1})", "failureRate"},
+                                           BadValue{"LoadSecondsAsText", R"({"loadSeconds": "soon"})", "loadSeconds"},
+                                           BadValue{"NegativeLoadSeconds", R"({"loadSeconds": -1})", "loadSeconds"},
+                                           BadValue{"NoCountdown", R"({"rewardedCountdownSeconds": 0})",
+                                                    "rewardedCountdownSeconds"},
+                                           BadValue{"EmptyUnitId", R"({"rewardedUnitId": ""})", "rewardedUnitId"},
+                                           BadValue{"UnitIdAsNumber", R"({"rewardedUnitId": 7})", "rewardedUnitId"},
+                                           BadValue{"AnArray", R"([1, 2])", "not a JSON object"},
+                                           BadValue{"CutShort", R"({"loadSeconds": )", "not a JSON object"}),
+                         test_support::ByName{});
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/StaticReset.h"
 #include "platform/sdk/LocalAdsProvider.h"
 #include "platform/sdk/Services.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ TEST_P(LocalAdsCommandTest, ScriptCommandEndsTheShowingAdvertFromTheNextFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, LocalAdsCommandTest,
                          ::testing::Values(CommandCase{"ad-close", {"closed"}},
-                                           CommandCase{"ad-finish", {"reward", "closed"}}));
+                                           CommandCase{"ad-finish", {"reward", "closed"}}),
+                         [](const auto& info) { return test_support::ParamName(info.param.command); });
 
 TEST_F(LocalAdsTest, HeadlessInterstitialPlaysItsTimeAndClosesWithoutReward) {
     sdk::LocalAdsSettings s;
