@@ -135,9 +135,12 @@ BENCHMARK(BM_SoftwareFrameCountingCoins)->Unit(benchmark::kMillisecond);
 void BM_ScreenshotPng(benchmark::State& state) {
     DrawList list = Scene();
     OffscreenRenderer r;
-    std::string error, path = "/tmp/dragonegg_bench_shot.png";
+    std::string error, path = (std::filesystem::temp_directory_path() /
+                               ("dragonegg_bench_shot_" + std::to_string(::getpid()) + ".png"))
+                                  .string();
     for (auto _ : state)
         if (!r.RenderToPng(list, path, &error)) state.SkipWithError(error.c_str());
+    std::filesystem::remove(path);
 }
 BENCHMARK(BM_ScreenshotPng)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "platform/backend/headless/HeadlessFrontEnd.h"
+#include "tests/support/TempDir.h"
 
 using app::ParseScript;
 
@@ -64,14 +65,6 @@ TEST(CommandLineTest, OptionsAndErrors) {
 
 namespace {
 
-std::string TempDir(const char* name) {
-    auto dir =
-        std::filesystem::temp_directory_path() / (std::string("dragonegg-") + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 int RunScript(const std::string& dir, const std::string& text) {
     std::string path = dir + "/script.txt";
     std::ofstream(path) << text;
@@ -91,7 +84,8 @@ int RunScript(const std::string& dir, const std::string& text) {
 }  // namespace
 
 TEST(RunnerTest, AScriptRunsInGameTimeAndQuits) {
-    std::string dir = TempDir("runner");
+    TempDir data("runner");
+    const std::string& dir = data.path();
     std::string path = dir + "/script.txt";
     std::ofstream(path) << "wait 1\nframes 2\nclock +60\nquit\nwait 100\n";
     app::Options o;
@@ -110,7 +104,8 @@ TEST(RunnerTest, AScriptRunsInGameTimeAndQuits) {
 }
 
 TEST(RunnerTest, ACommandThatCannotBeCarriedOutFailsTheRun) {
-    std::string dir = TempDir("runner-fail");
+    TempDir data("runner-fail");
+    const std::string& dir = data.path();
     EXPECT_EQ(RunScript(dir, "tap-object NoSuchThing\n"), 1);
     EXPECT_EQ(RunScript(dir, "wait 0.1\nunknown\n"), 2);
     EXPECT_EQ(RunScript(dir, "frames 1\n"), 0);

@@ -5,7 +5,6 @@
 // saved values into the store before Start() runs the start steps.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,7 +22,8 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "scenes/CollectorsSetup.h"
 #include "scenes/ContextObject.h"
-#include "scenes/ProcessState.h"
+#include "tests/support/BusRecorder.h"
+#include "tests/support/GameHarness.h"
 
 namespace collectors_test {
 
@@ -33,27 +33,11 @@ constexpr double kUtcNow = 1797971584;
 constexpr int kLocalOffset = 3 * 3600;
 constexpr float kFrame = 1.0f / 60.0f;
 
-inline void ResetProcessState() { scenes::ResetProcessState(); }
-
-// Counts the broadcasts of one key while it lives.
-struct BusCount {
-    explicit BusCount(MessengerKeys k) : key(k) { Messenger::AddListener(key, this, &BusCount::On); }
-    ~BusCount() { Messenger::RemoveListener(key, this, &BusCount::On); }
-    void On() { ++count; }
-    MessengerKeys key;
-    int count = 0;
-};
-
-class CollectorsScene : public ::testing::Test {
+class CollectorsScene : public test_support::GameHarness {
 protected:
+    CollectorsScene() : GameHarness("collectors") {}
     void SetUp() override {
-        ResetProcessState();
-        char pattern[] = "/tmp/collectors-test-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        engine_ = std::make_unique<engine::Engine>();
-        engine_->application().persistentDataPath = dir_;
-        engine_->SetClock(std::make_unique<engine::SimulatedClock>(kUtcNow, kLocalOffset));
-        engine_->RegisterScene("TheEgg", [this](engine::Engine& e) {
+        NewProcess(kUtcNow, kLocalOffset).RegisterScene("TheEgg", [this](engine::Engine& e) {
             scenes::BuildContextObject(e);
             engine::Transform* canvas = nullptr;
             if (withCanvas_) {
@@ -65,33 +49,20 @@ protected:
             if (beforeAwake_) beforeAwake_(e);
         });
     }
-    void TearDown() override {
-        engine_.reset();
-        ResetProcessState();
-        std::filesystem::remove_all(dir_);
-    }
 
-    engine::Engine& engine() { return *engine_; }
     DataHelper& store() { return *Context::dataHelper(); }
     CoinsCollector& coins() { return *CoinsCollector::Instance; }
     DiamondsCollector& diamonds() { return *DiamondsCollector::Instance; }
 
-    void Build() { engine_->LoadSceneNow("TheEgg"); }
+    void Build() { engine().LoadSceneNow("TheEgg"); }
     // A frame of no length, so the start steps see the clock at exactly kUtcNow.
-    void Start() { engine_->Step(0); }
-    void Seconds(double s) {
-        for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) engine_->Step(kFrame);
-    }
+    void Start() { Frame(0); }
     // The last save happened `seconds` before now (a multiple of 128 keeps the float exact).
     void SavedSecondsAgo(double seconds) { store().SetFloat(CONS::PAUSE_QUIT_TIME, float(kUtcNow - seconds)); }
 
     bool withCanvas_ = false;
     // Runs at the end of the scene's build, before anything wakes.
     std::function<void(engine::Engine&)> beforeAwake_;
-
-private:
-    std::string dir_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace collectors_test

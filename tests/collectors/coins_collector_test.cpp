@@ -17,16 +17,16 @@ protected:
 
 TEST_F(CoinsCollectorTest, FirstStartIsLockedWithTheInitialValues) {
     Build();
-    BusCount loaded(MessengerKeys::CoinsCollectorLoaded), bar(MessengerKeys::UpdateCoinsBar);
+    BusRecorder loaded({MessengerKeys::CoinsCollectorLoaded}), bar({MessengerKeys::UpdateCoinsBar});
     Start();
     EXPECT_EQ(coins().GetCoins(), 0);
     EXPECT_EQ(coins().GetMaxCoinsCapacity(), 300);
     EXPECT_EQ(coins().GetCoinsPerMinute(), 2);
     EXPECT_FALSE(coins().IsEnabled());
-    EXPECT_EQ(loaded.count, 1);
+    EXPECT_EQ(loaded.Count(), 1);
     Seconds(130);
     EXPECT_EQ(coins().GetCoins(), 0);
-    EXPECT_EQ(bar.count, 0);
+    EXPECT_EQ(bar.Count(), 0);
     // The flag is written whenever it is set, also by the load.
     EXPECT_EQ(store().GetBool(CONS::IS_COINS_COLLECTOR_ENABLED, true), false);
 }
@@ -34,32 +34,32 @@ TEST_F(CoinsCollectorTest, FirstStartIsLockedWithTheInitialValues) {
 TEST_F(CoinsCollectorTest, UnlockedCollectorTicksAtOnceThenEverySixtySeconds) {
     Build();
     Saved(0, true);
-    BusCount bar(MessengerKeys::UpdateCoinsBar);
+    BusRecorder bar({MessengerKeys::UpdateCoinsBar});
     Start();
     EXPECT_EQ(coins().GetCoins(), 2);
-    EXPECT_EQ(bar.count, 1);
+    EXPECT_EQ(bar.Count(), 1);
     Seconds(59);
     EXPECT_EQ(coins().GetCoins(), 2);
     Seconds(1.1);
     EXPECT_EQ(coins().GetCoins(), 4);
-    EXPECT_EQ(bar.count, 2);
+    EXPECT_EQ(bar.Count(), 2);
 }
 
 TEST_F(CoinsCollectorTest, TheTickThatPassesTheCapacityIsTheLast) {
     Build();
     Saved(299, true);
-    BusCount bar(MessengerKeys::UpdateCoinsBar);
+    BusRecorder bar({MessengerKeys::UpdateCoinsBar});
     Start();
     EXPECT_EQ(coins().GetCoins(), 301);
     Seconds(125);
     EXPECT_EQ(coins().GetCoins(), 301);
-    EXPECT_EQ(bar.count, 1);
+    EXPECT_EQ(bar.Count(), 1);
 }
 
 TEST_F(CoinsCollectorTest, UnlockingTicksAtOnceAndLockingEndsTheTickWithoutPaying) {
     Build();
     Start();
-    BusCount bar(MessengerKeys::UpdateCoinsBar);
+    BusRecorder bar({MessengerKeys::UpdateCoinsBar});
     coins().SetIsEnabled(true);
     EXPECT_EQ(coins().GetCoins(), 2);
     EXPECT_TRUE(store().GetBool(CONS::IS_COINS_COLLECTOR_ENABLED));
@@ -69,7 +69,7 @@ TEST_F(CoinsCollectorTest, UnlockingTicksAtOnceAndLockingEndsTheTickWithoutPayin
     coins().SetIsEnabled(false);
     Seconds(200);
     EXPECT_EQ(coins().GetCoins(), 4);
-    EXPECT_EQ(bar.count, 2);
+    EXPECT_EQ(bar.Count(), 2);
     EXPECT_FALSE(store().GetBool(CONS::IS_COINS_COLLECTOR_ENABLED, true));
 }
 

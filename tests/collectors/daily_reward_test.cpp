@@ -18,11 +18,11 @@ protected:
 
 TEST_F(DailyRewardTest, ANewPlayerGetsOneDiamondAtFirstStart) {
     Build();
-    BusCount update(MessengerKeys::DiamondsUpdateUI), rewarded(MessengerKeys::DiamondsDailyRewarded);
+    BusRecorder update({MessengerKeys::DiamondsUpdateUI}), rewarded({MessengerKeys::DiamondsDailyRewarded});
     Start();
     EXPECT_EQ(diamonds().GetDiamonds(), 1);
-    EXPECT_EQ(update.count, 2);  // the load, then the reward
-    EXPECT_EQ(rewarded.count, 1);
+    EXPECT_EQ(update.Count(), 2);  // the load, then the reward
+    EXPECT_EQ(rewarded.Count(), 1);
     EXPECT_EQ(LastReward(), "12/22/2026 23:33:04");  // local time, not UTC
 }
 
@@ -42,10 +42,10 @@ TEST_P(DailyRewardWindow, RewardsOnlyWhenMoreThanTheWindowHasPassed) {
     store().SetInt(CONS::DIAMONDS_COUNT, 4);
     const std::string before = FormatRewardTime(LocalNow().AddSeconds(-c.secondsAgo));
     LastReward(before);
-    BusCount rewarded(MessengerKeys::DiamondsDailyRewarded);
+    BusRecorder rewarded({MessengerKeys::DiamondsDailyRewarded});
     Start();
     EXPECT_EQ(diamonds().GetDiamonds(), c.expectedDiamonds);
-    EXPECT_EQ(rewarded.count, c.expectedDiamonds - 4);
+    EXPECT_EQ(rewarded.Count(), c.expectedDiamonds - 4);
     EXPECT_EQ(LastReward(), c.expectedDiamonds == 5 ? FormatRewardTime(LocalNow()) : before);
 }
 

@@ -22,32 +22,32 @@ protected:
 
 TEST_F(DiamondsWalletTest, ANegativeStashIsRefusedWithoutABroadcast) {
     StartWith(3);
-    BusCount update(MessengerKeys::DiamondsUpdateUI);
+    BusRecorder update({MessengerKeys::DiamondsUpdateUI});
     EXPECT_EQ(diamonds().SetStockpiledStash(-1), 0);
     EXPECT_EQ(diamonds().GetDiamonds(), 3);
-    EXPECT_EQ(update.count, 0);
+    EXPECT_EQ(update.Count(), 0);
     EXPECT_EQ(diamonds().SetStockpiledStash(0), 0);
     EXPECT_EQ(diamonds().GetDiamonds(), 0);
-    EXPECT_EQ(update.count, 1);
+    EXPECT_EQ(update.Count(), 1);
 }
 
 TEST_F(DiamondsWalletTest, ASavedNegativeCountIsNotLoaded) {
     Build();
     store().SetInt(CONS::DIAMONDS_COUNT, -4);
     store().SetString(CONS::LAST_DIAMONDS_REWARDED_TIME, "12/22/2026 23:32:04");
-    BusCount update(MessengerKeys::DiamondsUpdateUI);
+    BusRecorder update({MessengerKeys::DiamondsUpdateUI});
     Start();
     EXPECT_EQ(diamonds().GetDiamonds(), 0);
-    EXPECT_EQ(update.count, 0);
+    EXPECT_EQ(update.Count(), 0);
 }
 
 TEST_F(DiamondsWalletTest, AddingMaySpendBelowZeroAndStopsAtTheLargestInt) {
     StartWith(3);
-    BusCount update(MessengerKeys::DiamondsUpdateUI);
+    BusRecorder update({MessengerKeys::DiamondsUpdateUI});
     EXPECT_EQ(diamonds().AddDiamonds(-5), -2);
     diamonds().SetDiamonds(std::numeric_limits<int>::max() - 1);
     EXPECT_EQ(diamonds().AddDiamonds(20), std::numeric_limits<int>::max());
-    EXPECT_EQ(update.count, 3);
+    EXPECT_EQ(update.Count(), 3);
 }
 
 TEST_F(DiamondsWalletTest, TheCountReachesTheStoreOnEverySave) {
@@ -59,9 +59,9 @@ TEST_F(DiamondsWalletTest, TheCountReachesTheStoreOnEverySave) {
 
 TEST_F(DiamondsWalletTest, ResetEmptiesTheWalletSilently) {
     StartWith(7);
-    BusCount update(MessengerKeys::DiamondsUpdateUI);
+    BusRecorder update({MessengerKeys::DiamondsUpdateUI});
     diamonds().ResetDiamonds();
     EXPECT_EQ(diamonds().GetDiamonds(), 0);
-    EXPECT_EQ(update.count, 0);
+    EXPECT_EQ(update.Count(), 0);
     EXPECT_TRUE(engine().log().Contains("*Collector* RESET"));
 }

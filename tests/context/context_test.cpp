@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
 #include "scenes/ContextObject.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ class ContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        dir_ = fs::temp_directory_path() /
-               ("dragonegg_context_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         engine_.application().persistentDataPath = dir_.string();
         engine_.SetClock(std::make_unique<engine::SimulatedClock>(1700000000.0));
         engine_.RegisterScene("TheEgg", [](engine::Engine& e) {
@@ -33,10 +30,7 @@ protected:
         engine_.LoadSceneNow("TheEgg");
         engine_.Step(0.0f);
     }
-    void TearDown() override {
-        Reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { Reset(); }
     static void Reset() { engine::ResetAllStatics(); }
     size_t ContextObjects() const {
         size_t n = 0;
@@ -44,7 +38,8 @@ protected:
         return n;
     }
 
-    fs::path dir_;
+    TempDir tmp_{"context"};
+    const fs::path dir_ = tmp_.path();
     engine::Engine engine_;
 };
 

@@ -5,7 +5,6 @@
 // values into the store before the first Frame() runs the start steps; Relaunch() starts again over the same
 // directory as a new process would.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,8 +40,9 @@
 #include "platform/sdk/Services.h"
 #include "platform/sdk/testing/FakeAnalytics.h"
 #include "platform/sdk/testing/FakeGameServices.h"
-#include "scenes/ProcessState.h"
 #include "scenes/Scenes.h"
+#include "tests/support/BusRecorder.h"
+#include "tests/support/GameHarness.h"
 
 namespace egg_test {
 
@@ -53,108 +53,58 @@ constexpr int kGoldMaxHealth = 800;  // assets/eggs.json
 constexpr int kGoldMaxFeed = 600;
 constexpr int kBlackMaxHealth = 4000;
 
-inline void ResetProcessState() { scenes::ResetProcessState(); }
-
-// Records the broadcasts of the keys it listens to, in order.
-class BusLog {
-public:
-    explicit BusLog(std::vector<MessengerKeys> keys) : keys_(std::move(keys)) {
-        for (MessengerKeys k : keys_) listeners_.push_back(std::make_unique<Listener>(this, k));
-    }
-    int Count(MessengerKeys key) const {
-        int n = 0;
-        for (MessengerKeys k : heard) n += k == key;
-        return n;
-    }
-    std::vector<MessengerKeys> heard;
-
-private:
-    struct Listener {
-        Listener(BusLog* log, MessengerKeys key) : log(log), key(key) {
-            Messenger::AddListener(key, this, &Listener::On);
-        }
-        ~Listener() { Messenger::RemoveListener(key, this, &Listener::On); }
-        void On() { log->heard.push_back(key); }
-        BusLog* log;
-        MessengerKeys key;
-    };
-    std::vector<MessengerKeys> keys_;
-    std::vector<std::unique_ptr<Listener>> listeners_;
-};
-
-class EggScene : public ::testing::Test {
+class EggScene : public test_support::GameHarness {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("dragonegg_gameplay_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Launch();
-    }
-    void TearDown() override {
-        engine_.reset();
-        ResetProcessState();
-        std::filesystem::remove_all(dir_);
-    }
+    EggScene() : GameHarness("gameplay") {}
+    void SetUp() override { Launch(); }
 
     // A new process over the test's directory: fresh statics, the scene built and the save file loaded.
     void Launch(double utc = kUtcNow) {
-        engine_.reset();
-        ResetProcessState();
+        engine::Engine& e = NewProcess(utc);
         analytics = std::make_shared<sdk::testing::FakeAnalyticsProvider>();
         gameServices = std::make_shared<sdk::testing::FakeGameServicesProvider>();
         sdk::Services::SetAnalytics(analytics);
         sdk::Services::SetGameServices(gameServices);
-        engine_ = std::make_unique<engine::Engine>();
-        engine_->application().persistentDataPath = dir_.string();
-        engine_->SetClock(std::make_unique<engine::SimulatedClock>(utc));
-        engine_->random().Seed(7);
-        scenes::RegisterScenes(*engine_);
-        engine_->LoadSceneNow(scenes::kMainScene);
+        e.random().Seed(7);
+        scenes::RegisterScenes(e);
+        e.LoadSceneNow(scenes::kMainScene);
     }
     // A first launch over an empty directory, for the next case of a table.
     void FreshInstall() {
-        engine_.reset();
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        EndProcess();
+        ClearData();
         Launch();
     }
     void Relaunch(double utc = kUtcNow) {
         Quit();
         Launch(utc);
     }
-    void Quit() { engine_->SendApplicationQuit(); }
+    void Quit() { engine().SendApplicationQuit(); }
 
-    void Frame() { engine_->Step(kFrame); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
     // A press and a release, one frame each, as a finger taps.
     void TapAt(engine::Vec2 screenPoint) {
-        engine_->input().Press(screenPoint);
+        engine().input().Press(screenPoint);
         Frame();
-        engine_->input().Release(screenPoint);
+        engine().input().Release(screenPoint);
         Frame();
     }
     void TapObject(const std::string& name, int times = 1) {
         for (int i = 0; i < times; ++i) {
-            std::optional<engine::Vec2> at = engine::LocateOnScreen(*engine_, name);
+            std::optional<engine::Vec2> at = engine::LocateOnScreen(engine(), name);
             ASSERT_TRUE(at) << name << " is not on screen";
             TapAt(*at);
         }
     }
 
-    engine::Engine& engine() { return *engine_; }
     DataHelper& store() { return *Context::dataHelper(); }
-    engine::GameObject* Find(const std::string& name) { return engine_->Find(name); }
+    engine::GameObject* Find(const std::string& name) { return engine().Find(name); }
     bool Live(const std::string& name) {
         engine::GameObject* obj = Find(name);
         return obj && !obj->destroyPending();
     }
     std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : "<none>"; }
     int PlayCount(const std::string& clip) {
-        auto& counts = dynamic_cast<engine::SilentAudioOutput&>(engine_->audio()).playCounts();
+        auto& counts = dynamic_cast<engine::SilentAudioOutput&>(engine().audio()).playCounts();
         auto it = counts.find(clip);
         return it == counts.end() ? 0 : it->second;
     }
@@ -174,14 +124,10 @@ protected:
         const int32_t* found = r.ok() ? r.data.IntValues.Find(key) : nullptr;
         return found ? std::optional<int>(*found) : std::nullopt;
     }
-    std::filesystem::path SavePath() const { return dir_ / "MySaveDataJSON.dat"; }
+    std::filesystem::path SavePath() const { return DataFile("MySaveDataJSON.dat"); }
 
     std::shared_ptr<sdk::testing::FakeAnalyticsProvider> analytics;
     std::shared_ptr<sdk::testing::FakeGameServicesProvider> gameServices;
-
-private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace egg_test

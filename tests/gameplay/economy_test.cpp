@@ -34,7 +34,7 @@ TEST_F(EggScene, TheHungerOfTheTimeAwayIsTakenFromEveryDragon) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FreshInstall();
-        BusLog bus({MessengerKeys::DragonFeed});
+        BusRecorder bus({MessengerKeys::DragonFeed});
         GameManager::Instance->hungryAmountInMinute = c.hungerPerMinute;
         if (c.savedSecondsAgo) store().SetFloat(CONS::PAUSE_QUIT_TIME, float(kUtcNow - *c.savedSecondsAgo));
         if (c.goldFeed) store().SetInt(kGoldFeed, *c.goldFeed);
@@ -74,7 +74,7 @@ TEST_F(EggScene, TapPowerIsBoughtOnlyWithEnoughCoinsAndAPositivePrice) {
         store().SetInt(CONS::COINS_COUNT, c.coins);
         store().SetInt(CONS::TAP_POWER, c.tapPower);
         Frame();
-        BusLog bus({MessengerKeys::UpdateTapPowerUI, MessengerKeys::UpdateCoinsCounterUI});
+        BusRecorder bus({MessengerKeys::UpdateTapPowerUI, MessengerKeys::UpdateCoinsCounterUI});
         int called = 0;
         GameManager::Instance->IncreaseTapPower(c.power, c.price, [&] { return ++called > 0; });
         EXPECT_EQ(GameManager::TapPower(), c.tapPowerAfter);
@@ -89,7 +89,7 @@ TEST_F(EggScene, TapPowerIsBoughtOnlyWithEnoughCoinsAndAPositivePrice) {
 
 TEST_F(EggScene, NegativeCoinsAndTapPowerAreIgnoredAndEveryOtherValueIsAnnounced) {
     Frame();
-    BusLog bus({MessengerKeys::UpdateCoinsCounterUI, MessengerKeys::UpdateTapPowerUI});
+    BusRecorder bus({MessengerKeys::UpdateCoinsCounterUI, MessengerKeys::UpdateTapPowerUI});
     GameManager::SetCoins(-5);
     GameManager::SetTapPower(-1);
     EXPECT_EQ(GameManager::Coins(), 0);
@@ -133,7 +133,7 @@ TEST_F(EggScene, TheChristmasBonusIsGivenOnceAcrossRuns) {
         // A reward given a moment ago keeps the daily diamond out of the count.
         store().SetString(CONS::LAST_DIAMONDS_REWARDED_TIME, "12/22/2026 20:30:00");
         GameManager::Instance->isChristmasEvent = true;
-        BusLog bus({MessengerKeys::ShowChristmasPopup});
+        BusRecorder bus({MessengerKeys::ShowChristmasPopup});
         Frame();
         EXPECT_EQ(DiamondsCollector::Instance->GetDiamonds(), 20);
         EXPECT_EQ(bus.Count(MessengerKeys::ShowChristmasPopup), run == 0 ? 1 : 0);
@@ -174,7 +174,7 @@ TEST_F(EggScene, AnEggCracksOnTheHitThatTakesItsHealthToZeroAndEveryLaterHitCrac
     egg._eggType = EGG_TYPE::GREEN;
     egg._maxHealth = 100;
     egg._maxFeed = 200;
-    BusLog bus({MessengerKeys::DragonEggCracked, MessengerKeys::DragonEggTakeDamage});
+    BusRecorder bus({MessengerKeys::DragonEggCracked, MessengerKeys::DragonEggTakeDamage});
     const int health[] = {70, 40, 10, 0, 0};
     for (int i = 0; i < 5; ++i) {
         egg.TakeDamage(30);

@@ -20,7 +20,7 @@ std::string LabelText(engine::GameObject* label) { return label->GetComponent<en
 }  // namespace
 
 TEST_F(EggScene, AFreshStartPlacesTheGoldEggWithAFullHealthBarAndNoFeedBar) {
-    BusLog bus({MessengerKeys::LoadPlayer, MessengerKeys::UpdateCoinsCounterUI, MessengerKeys::DragonFeed});
+    BusRecorder bus({MessengerKeys::LoadPlayer, MessengerKeys::UpdateCoinsCounterUI, MessengerKeys::DragonFeed});
     Frame();
 
     engine::GameObject* egg = Find("PlayerEgg");
@@ -53,7 +53,7 @@ TEST_F(EggScene, EachTapOnTheEggPaysTheTapPowerAndTakesItFromTheHealth) {
         SCOPED_TRACE(testing::Message() << "tap power " << c.tapPower << ", " << c.taps << " taps");
         FreshInstall();
         store().SetInt(CONS::TAP_POWER, c.tapPower);
-        BusLog bus({MessengerKeys::CandyConeSpawn, MessengerKeys::DragonEggTakeDamage});
+        BusRecorder bus({MessengerKeys::CandyConeSpawn, MessengerKeys::DragonEggTakeDamage});
         Frame();
         TapObject("PlayerEgg", c.taps);
 
@@ -139,7 +139,8 @@ TEST_F(EggScene, TheCrackingTapHatchesTheDragonAndStillGivesItsFeedback) {
     store().SetInt(CONS::TAP_POWER, 3);
     store().SetInt(CONS::PLAYER_LEVEL, 5);
     Frame();
-    BusLog bus({MessengerKeys::DragonEggCracked, MessengerKeys::DragonEggTakeDamage, MessengerKeys::CandyConeSpawn});
+    BusRecorder bus(
+        {MessengerKeys::DragonEggCracked, MessengerKeys::DragonEggTakeDamage, MessengerKeys::CandyConeSpawn});
     bool eggThroughTheFrame = false;
     engine().AddFrameHook(engine::FramePhase::LateFrame,
                           [&](float) { eggThroughTheFrame = Find("PlayerEgg") != nullptr; });

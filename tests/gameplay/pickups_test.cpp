@@ -4,7 +4,6 @@
 
 #include "audio/AudioManager.h"
 #include "gameplay/CandyConeSpawnManager.h"
-#include "platform/engine/StaticReset.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdk/Services.h"
@@ -65,7 +64,6 @@ protected:
         store().SetString(CONS::LAST_DIAMONDS_REWARDED_TIME, "12/22/2026 23:32:04");  // no daily diamond
         Start();
     }
-    void TearDown() override { CollectorsScene::TearDown(); }
 
     CandyConeSpawnManager& spawner() {
         return *engine().Find("CandyConeSpawnArea")->GetComponent<CandyConeSpawnManager>();

@@ -22,14 +22,14 @@ protected:
 TEST_F(SaveTriggersTest, TheTimerSavesAfterThirtySecondsAndEveryThirtyAfter) {
     Play();
     StepSeconds(29.5);
-    EXPECT_EQ(saves_.count, 0);
+    EXPECT_EQ(saves_->Count(), 0);
     EXPECT_FALSE(fs::exists(SavePath()));
     StepSeconds(0.5);
-    EXPECT_EQ(saves_.count, 1);
+    EXPECT_EQ(saves_->Count(), 1);
     EXPECT_EQ(SavedLines(), 1);
     EXPECT_TRUE(fs::exists(SavePath()));
     StepSeconds(30);
-    EXPECT_EQ(saves_.count, 2);
+    EXPECT_EQ(saves_->Count(), 2);
     EXPECT_EQ(SavedLines(), 2);
 }
 
@@ -52,7 +52,7 @@ TEST_F(SaveTriggersTest, EachTriggerRunsThePreSaveStepOnce) {
         int economy = 0;
         DataHelper::onSaveEconomy = [&] { ++economy; };
         c.trigger(engine());
-        EXPECT_EQ(saves_.count, c.saves);
+        EXPECT_EQ(saves_->Count(), c.saves);
         EXPECT_EQ(economy, c.saves);
         EXPECT_EQ(SavedLines(), c.saves);
         EXPECT_EQ(fs::exists(SavePath()), c.saves > 0);
@@ -84,9 +84,9 @@ TEST_F(SaveTriggersTest, ALaterSceneLoadSavesOnceThroughTheSurvivingStore) {
     engine().LoadSceneNow("CoinsCollector");
     engine().LoadSceneNow("TheEgg");  // brings a second context, which removes itself
     engine().Step(0.0f);
-    EXPECT_EQ(saves_.count, 2);
+    EXPECT_EQ(saves_->Count(), 2);
     StepSeconds(30);
-    EXPECT_EQ(saves_.count, 3);  // one timer, not two
+    EXPECT_EQ(saves_->Count(), 3);  // one timer, not two
 }
 
 }  // namespace

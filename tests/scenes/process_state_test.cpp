@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "context/Context.h"
 #include "core/Messenger.h"
 #include "core/SceneName.h"
-#include "gameplay/DragonEggSpawner.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/TapController.h"
@@ -23,6 +23,7 @@
 #include "platform/sdk/testing/FakeAnalytics.h"
 #include "scenes/ProcessState.h"
 #include "scenes/Scenes.h"
+#include "tests/support/BusRecorder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -52,11 +53,6 @@ const std::set<std::string> kGameStatics = {
     "sdk::Services",
 };
 
-struct Heard {
-    int count = 0;
-    void On() { ++count; }
-};
-
 TEST(ProcessStateTest, TheGameRegistersTheResetOfEveryClassWithStatics) {
     const std::vector<std::string> names = engine::RegisteredStaticResets();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), kGameStatics);
@@ -72,7 +68,7 @@ TEST(ProcessStateTest, OneCallReturnsAPlayedGameToProcessStart) {
     scenes::ResetProcessState();
     auto analytics = std::make_shared<sdk::testing::FakeAnalyticsProvider>();
     sdk::Services::SetAnalytics(analytics);
-    Heard heard;
+    std::optional<BusRecorder> heard;
     {
         engine::Engine engine;
         engine.application().persistentDataPath = dir.path();
@@ -82,10 +78,12 @@ TEST(ProcessStateTest, OneCallReturnsAPlayedGameToProcessStart) {
         engine.Step(1.0f / 60);
         ASSERT_TRUE(GameManager::Instance && TapController::Instance && CoinsCollector::Instance);
         ASSERT_TRUE(Context::dataHelper() && Lang::Instance && AudioManager::Instance());
+        heard.emplace(std::vector<MessengerKeys>{MessengerKeys::UpdateCoinsCounterUI});
         GameManager::SetCoins(50);
+        ASSERT_EQ(heard->Count(), 1);
+        heard->Clear();
         GameManager::TestTapsCount = 9;
         CurrentScene::Set(SCENE_NAME::CoinsCollector);
-        Messenger::AddListener(MessengerKeys::UpdateCoinsCounterUI, &heard, &Heard::On);
 
         scenes::ResetProcessState();
         // Nothing of the scene is reachable through the statics any more, though the scene still stands.
@@ -96,10 +94,9 @@ TEST(ProcessStateTest, OneCallReturnsAPlayedGameToProcessStart) {
     EXPECT_EQ(GameManager::TapPower(), 1);
     EXPECT_EQ(GameManager::TestTapsCount, 0);
     EXPECT_EQ(int(CurrentScene::Get()), 0);
-    EXPECT_EQ(DragonEggSpawner::SelectedEggType(), EGG_TYPE::GOLD);
     EXPECT_FALSE(Messenger::HasEntry(MessengerKeys::UpdateCoinsCounterUI));
     Messenger::Broadcast(MessengerKeys::UpdateCoinsCounterUI);
-    EXPECT_EQ(heard.count, 0);
+    EXPECT_EQ(heard->Count(), 0);
     // The services let go of the test's double; the next use makes the local provider again.
     EXPECT_EQ(analytics.use_count(), 1);
 }

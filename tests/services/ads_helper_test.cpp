@@ -5,6 +5,7 @@
 #include "ServicesTestSupport.h"
 #include "services/AdsHelper.h"
 #include "services/AdsHelperYandex.h"
+#include "tests/support/BusRecorder.h"
 #include "tests/support/ParamName.h"
 
 namespace {
@@ -19,10 +20,6 @@ protected:
         engine::GameObject* obj = engine.CreateObject("Context");
         obj->AddComponent<GameDebug>()->_isTestAds = testAds;
         obj->AddComponent<Context>();
-        Messenger::AddListener(MessengerKeys::AdRewardedLoaded,
-                               Messenger::BroadcastHandler{nullptr, {}, [this] { ++loadedBroadcasts; }});
-        Messenger::AddListener(MessengerKeys::AdRewardedFailedLoad,
-                               Messenger::BroadcastHandler{nullptr, {}, [this] { ++failedBroadcasts; }});
         Frame();
         return *obj->GetComponent<AdsHelper>();
     }
@@ -33,8 +30,7 @@ protected:
         Frame();
     }
 
-    int loadedBroadcasts = 0;
-    int failedBroadcasts = 0;
+    BusRecorder bus{{MessengerKeys::AdRewardedLoaded, MessengerKeys::AdRewardedFailedLoad}};
 };
 
 TEST_F(AdsHelperTest, StartInitialisesTheSdkAndLoadsOneInterstitialAndOneRewardedWithTheProductionUnits) {
@@ -64,7 +60,7 @@ TEST_F(AdsHelperTest, FailedRewardedLoadIsBroadcastAndRetriedTenSecondsLater) {
     AdsHelper& helper = Start();
     Rewarded().FailLoad();
     Frame();
-    EXPECT_EQ(failedBroadcasts, 1);
+    EXPECT_EQ(bus.Count(MessengerKeys::AdRewardedFailedLoad), 1);
     EXPECT_EQ(engine.log().Count("!! AD HandleOn FAILED to load Reward"), 1u);
     EXPECT_EQ(ads->Count(AdKind::Rewarded), 1u);
     Run(9.8);
@@ -75,8 +71,8 @@ TEST_F(AdsHelperTest, FailedRewardedLoadIsBroadcastAndRetriedTenSecondsLater) {
     EXPECT_EQ(Rewarded().loadRequests, 1);
 
     LoadRewarded();
-    EXPECT_EQ(loadedBroadcasts, 1);
-    EXPECT_EQ(failedBroadcasts, 1);
+    EXPECT_EQ(bus.Count(MessengerKeys::AdRewardedLoaded), 1);
+    EXPECT_EQ(bus.Count(MessengerKeys::AdRewardedFailedLoad), 1);
     EXPECT_TRUE(engine.log().Contains("!! AD HandleOn LOADED Reward"));
     EXPECT_TRUE(helper.isRewardedLoaded());
 }

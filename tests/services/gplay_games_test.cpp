@@ -4,6 +4,7 @@
 #include "ServicesTestSupport.h"
 #include "services/GPGSIds.h"
 #include "services/GPlayGames.h"
+#include "tests/support/BusRecorder.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ protected:
         games->_descrText = descr;
         games->_signInButton = signIn;
         games->_signOutButton = signOut;
-        Messenger::AddListener(MessengerKeys::GooglePlayAuthOK,
-                               Messenger::BroadcastHandler{nullptr, {}, [this] { ++authBroadcasts; }});
         Frame();
         return *games;
     }
@@ -37,7 +36,7 @@ protected:
     engine::Text* descr = nullptr;
     engine::Button* signIn = nullptr;
     engine::Button* signOut = nullptr;
-    int authBroadcasts = 0;
+    BusRecorder bus{{MessengerKeys::GooglePlayAuthOK}};
 };
 
 TEST_F(GPlayGamesTest, StartActivatesThePlatformAndSignsInPromptingAtMostOnce) {
@@ -76,7 +75,7 @@ TEST_P(SignInResultTest, ShowsItsTextsAndReportsOnlySuccessAndCancel) {
     EXPECT_EQ(descr->text, c.descr);
     EXPECT_TRUE(engine.log().Contains(std::string("Authentication result: ") + sdk::SignInStatusName(c.result)));
     const bool success = c.result == SignInStatus::Success;
-    EXPECT_EQ(authBroadcasts, success ? 1 : 0);
+    EXPECT_EQ(bus.Count(), success ? 1 : 0);
     if (*c.analyticsEvent) {
         ASSERT_EQ(analytics->events.size(), 1u);
         EXPECT_EQ(analytics->events[0].name, c.analyticsEvent);
@@ -134,7 +133,7 @@ TEST_F(GPlayGamesTest, ResultArrivingAfterTheScreenHasGoneIsDropped) {
     engine.Destroy(&games.gameObject());
     Frame();
     Answer(SignInStatus::Success);
-    EXPECT_EQ(authBroadcasts, 0);
+    EXPECT_EQ(bus.Count(), 0);
     EXPECT_TRUE(analytics->events.empty());
 }
 

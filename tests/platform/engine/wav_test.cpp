@@ -1,4 +1,5 @@
 #include "platform/engine/audio/Wav.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,6 @@ using Bytes = std::vector<uint8_t>;
 
 class WavTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("wav_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string PathOf(const std::string& file) const { return (dir_ / file).string(); }
 
     static Bytes Load(const std::string& path) {
@@ -36,7 +29,8 @@ protected:
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
-    fs::path dir_;
+    TempDir tmp_{"wav"};
+    const fs::path dir_ = tmp_.path();
 };
 
 AudioClip MakeClip(int channels, int rate, std::vector<int16_t> samples) {

@@ -7,6 +7,7 @@
 
 #include "platform/nrbf/FileIo.h"
 #include "tests/platform/nrbf/Fixtures.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -14,20 +15,13 @@ namespace fs = std::filesystem;
 
 class FileIoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nrbf_file_io_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
     size_t FileCount() const {
         return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
     }
 
-    fs::path dir_;
+    TempDir tmp_{"nrbf-file-io"};
+    const fs::path dir_ = tmp_.path();
 };
 
 TEST_F(FileIoTest, WriteReplacesTheFileAndLeavesNoTemporary) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/engine/render/DrawList.h"
+#include "tests/support/TempDir.h"
 
 namespace sdltest {
 
@@ -50,6 +51,10 @@ inline engine::DrawList Blank(int w, int h, engine::Color clear = {1, 1, 1, 1}) 
     return list;
 }
 
-inline std::string TempPath(const std::string& name) { return (std::string(::testing::TempDir()) + "/") + name; }
+// A file in this test process's own temporary directory, removed when the process ends.
+inline std::string TempPath(const std::string& name) {
+    static const TempDir dir("sdl");
+    return dir.File(name);
+}
 
 }  // namespace sdltest

@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/Offscreen.h"
 #include "platform/backend/sdl/SdlFrontEnd.h"
 #include "platform/engine/Engine.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using namespace sdltest;
@@ -36,7 +37,8 @@ void Send(SDL_Event e) { EXPECT_EQ(SDL_PushEvent(&e), 0); }
 TEST(SdlFrontEnd, RunsOnAWindowWithoutADisplayWhenAskedTo) {
     UseHeadlessDrivers();
     Engine engine;
-    engine.application().persistentDataPath = ::testing::TempDir();
+    TempDir data("sdl-data");
+    engine.application().persistentDataPath = data.path();
     auto* pauses = engine.CreateObject("p")->AddComponent<PauseLog>();
     SdlFrontEnd fe(TestFrame);
     std::string error;
