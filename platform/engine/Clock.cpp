@@ -1,5 +1,6 @@
 #include "platform/engine/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -60,58 +61,113 @@ std::string DateTime::ToIso() const {
     return buf;
 }
 
+double ClampToCalendar(double utcSeconds) {
+    if (std::isnan(utcSeconds)) return 0;
+    return std::clamp(utcSeconds, kEarliestUtcSeconds, kLatestUtcSeconds);
+}
+
 static DateTime FromSeconds(double s) {
     double whole = std::floor(s);
     return DateTime::FromUnixSeconds(int64_t(whole), int((s - whole) * 1000));
 }
 
-DateTime DeviceClock::UtcNow() const { return FromSeconds(UtcNowSeconds()); }
-DateTime DeviceClock::Now() const { return FromSeconds(UtcNowSeconds() + LocalOffsetSeconds()); }
+DateTime DeviceClock::UtcNow() const { return FromSeconds(ClampToCalendar(UtcNowSeconds())); }
+DateTime DeviceClock::Now() const { return FromSeconds(ClampToCalendar(UtcNowSeconds() + LocalOffsetSeconds())); }
 
 double SystemClock::UtcNowSeconds() const {
     using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count() + shift_;
+    return ClampToCalendar(duration<double>(system_clock::now().time_since_epoch()).count() + shift_);
 }
 
 int SystemClock::LocalOffsetSeconds() const { return SystemLocalOffsetSeconds(UtcNowSeconds()); }
 
+int SimulatedClock::LocalOffsetSeconds() const {
+    return followSystemZone_ ? SystemLocalOffsetSeconds(UtcNowSeconds()) : offset_;
+}
+
 int SystemLocalOffsetSeconds(double utcSeconds) {
-    std::time_t t = std::time_t(utcSeconds);
+    std::time_t t = std::time_t(ClampToCalendar(utcSeconds));
     std::tm local{};
-    localtime_r(&t, &local);
+    if (!localtime_r(&t, &local)) return 0;
     return int(local.tm_gmtoff);
 }
 
+namespace {
+
+// Reads exactly `n` digits at `pos`; false when any of them is not a digit.
+bool Digits(const std::string& s, size_t& pos, size_t n, int* out) {
+    if (pos + n > s.size()) return false;
+    int v = 0;
+    for (size_t i = 0; i < n; ++i) {
+        char c = s[pos + i];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    pos += n;
+    *out = v;
+    return true;
+}
+
+bool Expect(const std::string& s, size_t& pos, char c) {
+    if (pos >= s.size() || s[pos] != c) return false;
+    ++pos;
+    return true;
+}
+
+int DaysInMonth(int year, int month) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+bool ParseUnixSeconds(const std::string& text, double* utcSeconds) {
+    size_t pos = text[0] == '-' ? 1 : 0;
+    // Twelve digits reach past the year 9999 already; more can only be out of range.
+    if (text.size() == pos || text.size() - pos > 12) return false;
+    for (size_t i = pos; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    *utcSeconds = double(std::stoll(text));
+    return true;
+}
+
+}  // namespace
+
 bool ParseTimeArgument(const std::string& text, double* utcSeconds) {
     if (text.empty()) return false;
-    bool digits = true;
-    for (char c : text) digits = digits && (c >= '0' && c <= '9');
-    if (digits && text.size() <= 12) {
-        *utcSeconds = double(std::stoll(text));
-        return true;
-    }
-    DateTime t;
-    char sep = 0;
-    int consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &sep, &t.hour, &t.minute,
-                    &t.second, &consumed) != 7 ||
-        (sep != 'T' && sep != ' '))
-        return false;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 60)
-        return false;
-    std::string zone = text.substr(size_t(consumed));
-    int offset = 0;
-    if (zone.empty() || zone == "Z") {
-        offset = 0;
+    double t = 0;
+    if (text.find_first_not_of("-0123456789") == std::string::npos) {
+        if (!ParseUnixSeconds(text, &t)) return false;
     } else {
-        int zh = 0, zm = 0;
-        char sign = 0;
-        if (std::sscanf(zone.c_str(), "%c%2d:%2d", &sign, &zh, &zm) != 3 || (sign != '+' && sign != '-') ||
-            zone.size() != 6)
+        DateTime d;
+        size_t pos = 0;
+        if (!Digits(text, pos, 4, &d.year) || !Expect(text, pos, '-') || !Digits(text, pos, 2, &d.month) ||
+            !Expect(text, pos, '-') || !Digits(text, pos, 2, &d.day))
             return false;
-        offset = (zh * 3600 + zm * 60) * (sign == '-' ? -1 : 1);
+        if (pos >= text.size() || (text[pos] != 'T' && text[pos] != ' ')) return false;
+        ++pos;
+        if (!Digits(text, pos, 2, &d.hour) || !Expect(text, pos, ':') || !Digits(text, pos, 2, &d.minute) ||
+            !Expect(text, pos, ':') || !Digits(text, pos, 2, &d.second))
+            return false;
+        // A leap second (:60) is a real time stamp; it is read as the first second of the next minute.
+        if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month) ||
+            d.hour > 23 || d.minute > 59 || d.second > 60)
+            return false;
+        int offset = 0;
+        if (pos < text.size() && text[pos] == 'Z') {
+            ++pos;
+        } else if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+            const int sign = text[pos++] == '-' ? -1 : 1;
+            int zh = 0, zm = 0;
+            if (!Digits(text, pos, 2, &zh) || !Expect(text, pos, ':') || !Digits(text, pos, 2, &zm) || zh > 23 ||
+                zm > 59)
+                return false;
+            offset = sign * (zh * 3600 + zm * 60);
+        }
+        if (pos != text.size()) return false;
+        t = double(d.ToUnixSeconds() - offset);
     }
-    *utcSeconds = double(t.ToUnixSeconds() - offset);
+    if (t < kEarliestUtcSeconds || t > kLatestUtcSeconds) return false;
+    *utcSeconds = t;
     return true;
 }
 

@@ -17,10 +17,18 @@ struct DateTime {
     std::string ToIso() const;  // "2026-12-22T23:35:10"
 };
 
+// The span of dates the device clock keeps to: 0001-01-01T00:00:00Z to 9999-12-31T23:59:59Z. Every time it
+// gives, UTC or local, then has a four-digit year, so a stamped time (a reward's, a save's) can always be
+// written and read back.
+inline constexpr double kEarliestUtcSeconds = -62135596800.0;
+inline constexpr double kLatestUtcSeconds = 253402300799.0;
+// The moment kept inside that span; NaN is taken as the Unix epoch.
+double ClampToCalendar(double utcSeconds);
+
 class DeviceClock {
 public:
     virtual ~DeviceClock() = default;
-    virtual double UtcNowSeconds() const = 0;    // Unix seconds with fraction
+    virtual double UtcNowSeconds() const = 0;    // Unix seconds with fraction, inside the calendar's span
     virtual int LocalOffsetSeconds() const = 0;  // local time minus UTC
     virtual void Advance(double gameSeconds) {}  // called by the engine each frame
     virtual void Shift(double seconds) {}        // moves the clock without game time passing
@@ -40,20 +48,25 @@ private:
     double shift_ = 0;
 };
 
-// A clock that starts at a given moment and advances with game time only.
+// A clock that starts at a given moment and advances with game time only. Its local time is a fixed offset
+// from UTC, or the system time zone's offset at the clock's own moment (FollowSystemZone).
 class SimulatedClock : public DeviceClock {
 public:
     explicit SimulatedClock(double utcStart, int localOffsetSeconds = 0)
         : start_(utcStart), offset_(localOffsetSeconds) {}
-    double UtcNowSeconds() const override { return start_ + elapsed_; }
-    int LocalOffsetSeconds() const override { return offset_; }
+    double UtcNowSeconds() const override { return ClampToCalendar(start_ + elapsed_); }
+    int LocalOffsetSeconds() const override;
     void Advance(double gameSeconds) override { elapsed_ += gameSeconds; }
     void Shift(double seconds) override { elapsed_ += seconds; }
     void Set(double utc) {
         start_ = utc;
         elapsed_ = 0;
     }
-    void SetLocalOffset(int seconds) { offset_ = seconds; }
+    void SetLocalOffset(int seconds) {
+        offset_ = seconds;
+        followSystemZone_ = false;
+    }
+    void FollowSystemZone() { followSystemZone_ = true; }
 
 private:
     // Frame times are summed apart from the start: added one by one to a present-day Unix time they would
@@ -61,13 +74,15 @@ private:
     double start_;
     double elapsed_ = 0;
     int offset_;
+    bool followSystemZone_ = false;
 };
 
 // The system time zone's offset from UTC at the given moment, in seconds.
 int SystemLocalOffsetSeconds(double utcSeconds);
 
 // Parses "2026-12-22T23:35:10Z", "2026-12-22T23:35:10+03:00", "2026-12-22 23:35:10" (taken as UTC)
-// or plain Unix seconds. Returns false for anything else.
+// or plain Unix seconds. Returns false for anything else: a date the calendar does not have (February 30),
+// an offset beyond 23:59, or a moment outside the clock's span (the years 1 to 9999).
 bool ParseTimeArgument(const std::string& text, double* utcSeconds);
 
 }  // namespace engine
