@@ -12,6 +12,11 @@ bool HeadlessFrontEnd::Open(Engine& engine, std::string*) {
     return true;
 }
 
+bool HeadlessFrontEnd::PumpEvents(Engine& engine) {
+    TakeRequestedScreenshot(engine);
+    return true;
+}
+
 bool HeadlessFrontEnd::Screenshot(Engine& engine, const std::string& path, std::string* error) {
     if (!capture_) {
         if (error) *error = "no renderer";

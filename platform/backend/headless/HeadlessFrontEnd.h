@@ -1,5 +1,6 @@
 #pragma once
 // The front end with no window and no sound: frames of exactly 1/60 s of game time, as fast as they run.
+// Keys come only from scripts; the screenshot key draws through the off-screen capture like `shot`.
 #include <functional>
 
 #include "platform/engine/FrontEnd.h"
@@ -15,7 +16,7 @@ public:
     explicit HeadlessFrontEnd(Capture capture = nullptr) : capture_(std::move(capture)) {}
 
     bool Open(Engine& engine, std::string* error) override;
-    bool PumpEvents(Engine&) override { return true; }
+    bool PumpEvents(Engine& engine) override;
     float NextFrameDelta(Engine&) override { return kFrameSeconds; }
     void Present(Engine&) override {}
     bool Screenshot(Engine& engine, const std::string& path, std::string* error) override;

@@ -35,7 +35,9 @@ bool IsDisplaylessDriver(const char* name) {
 }  // namespace
 
 SdlFrontEnd::SdlFrontEnd(FrameSource frames, SdlFrontEndSettings settings)
-    : frames_(std::move(frames)), settings_(std::move(settings)) {}
+    : frames_(std::move(frames)), settings_(std::move(settings)) {
+    SetScreenshotKey(settings_.screenshotKey);
+}
 
 SdlFrontEnd::~SdlFrontEnd() {
     alive_.reset();
@@ -55,6 +57,8 @@ bool SdlFrontEnd::Open(Engine& engine, std::string* error) {
     engine_ = &engine;
     SDL_SetHint(SDL_HINT_APP_NAME, settings_.title.c_str());
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is the mouse; touches come as touches
+    // SIGINT and SIGTERM are the program's own: they end the run at the end of a frame, with the quit save.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         *error = kNoDisplay;
         return false;
@@ -102,6 +106,7 @@ bool SdlFrontEnd::CreateWindowAndRenderer(std::string* error) {
         *error = std::string("the window could not open: ") + SDL_GetError();
         return false;
     }
+    windowId_ = SDL_GetWindowID(window_);
     SDL_SetWindowMinimumSize(window_, 180, 320);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (settings_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
@@ -138,31 +143,57 @@ void SdlFrontEnd::UpdateLetterbox(Engine& engine) {
     engine.application().screenHeight = box.height;
 }
 
+// Runs on whichever thread sent the event (a phone's system thread, for the background events): it only
+// records what arrived. The engine hears of it in the next PumpEvents, on the main thread.
 int SdlFrontEnd::FilterEvent(void* data, SDL_Event* event) {
     auto* self = static_cast<SdlFrontEnd*>(data);
     if (!EventMapper::IsBackgroundEvent(*event)) return 1;
-    std::lock_guard<std::mutex> lock(self->mapperLock_);
-    if (std::optional<MappedEvent> m = self->mapper_.Map(*event)) {
-        if (m->kind == MappedEvent::Kind::Close)
-            self->closing_ = true;
-        else if (self->engine_)
-            ApplyToEngine(*m, *self->engine_);
+    std::optional<MappedEvent> m;
+    {
+        std::lock_guard<std::mutex> lock(self->mapperLock_);
+        m = self->mapper_.Map(*event);
     }
+    if (m) self->Record(m->kind);
     return 0;  // handled here, before the system's call returns; the queue need not carry it
 }
 
+void SdlFrontEnd::Record(MappedEvent::Kind kind) {
+    if (kind == MappedEvent::Kind::Close) closing_ = true;
+    if (kind == MappedEvent::Kind::Pause || kind == MappedEvent::Kind::Resume) ++lifecycleChanges_;
+}
+
+// The mapper only ever reports a change (pause, resume, pause, ...), so the number of changes since the last
+// delivery says where the game must end up. Two or more that cancel out are still delivered as one pause and
+// one resume: the game saves on the pause, and a phone that went away and came back may not come back next
+// time.
+void SdlFrontEnd::DeliverLifecycle(Engine& engine) {
+    const unsigned changes = lifecycleChanges_.exchange(0);
+    if (changes == 0) return;
+    if (changes % 2 == 0) {
+        engine.SendApplicationPause(!deliveredPaused_);
+        engine.SendApplicationPause(deliveredPaused_);
+        return;
+    }
+    deliveredPaused_ = !deliveredPaused_;
+    engine.SendApplicationPause(deliveredPaused_);
+}
+
+bool SdlFrontEnd::WindowLost(Engine& engine) {
+    if (!lost_ && window_ && SDL_GetWindowFromID(windowId_) != window_) {
+        lost_ = true;
+        engine.log().Error("the window is gone");
+    }
+    return lost_;
+}
+
 bool SdlFrontEnd::PumpEvents(Engine& engine) {
-    if (!window_) return false;
-    bool shoot = false;
+    if (!window_ || WindowLost(engine)) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
              e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
             redraw_ = true;
-        if (e.type == SDL_KEYDOWN && !e.key.repeat && !settings_.screenshotKey.empty() &&
-            KeyName(e.key.keysym.sym) == settings_.screenshotKey)
-            shoot = true;
         std::optional<MappedEvent> m;
         {
             std::lock_guard<std::mutex> lock(mapperLock_);
@@ -170,18 +201,25 @@ bool SdlFrontEnd::PumpEvents(Engine& engine) {
         }
         if (!m) continue;
         stillFrames_ = 0;
-        if (m->kind == MappedEvent::Kind::Close) closing_ = true;
-        if (m->kind == MappedEvent::Kind::Resize) UpdateLetterbox(engine);
-        ApplyToEngine(*m, engine);
+        switch (m->kind) {
+            case MappedEvent::Kind::Close:
+            case MappedEvent::Kind::Pause:
+            case MappedEvent::Kind::Resume:
+                Record(m->kind);
+                break;
+            case MappedEvent::Kind::Resize:
+                UpdateLetterbox(engine);
+                break;
+            case MappedEvent::Kind::Key:
+                KeyDown(engine, m->key);
+                break;
+            default:
+                ApplyToEngine(*m, engine);
+        }
     }
-    if (shoot) {
-        std::string path = engine.application().persistentDataPath + "/screenshot.png", error;
-        if (Screenshot(engine, path, &error))
-            engine.log().Info("screenshot written to " + path);
-        else
-            engine.log().Error("screenshot: " + error);
-    }
-    return !closing_;
+    DeliverLifecycle(engine);
+    TakeRequestedScreenshot(engine);
+    return !closing_ && !WindowLost(engine);
 }
 
 int SdlFrontEnd::FrameRate(Engine& engine) const {
@@ -207,7 +245,15 @@ float SdlFrontEnd::NextFrameDelta(Engine& engine) {
 }
 
 void SdlFrontEnd::Present(Engine& engine) {
-    if (!drawer_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
+    if (!drawer_ || WindowLost(engine) || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)))
+        return;
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
+        // The renderer lost its window or device: the next pump ends the run, which saves.
+        lost_ = true;
+        engine.log().Error(std::string("the window can no longer be drawn: ") + SDL_GetError());
+        return;
+    }
     if (!redraw_ && stillFrames_ >= kStillFramesBeforeResting && ++skipped_ < kRestingLookEvery) return;
     skipped_ = 0;
     const Letterbox& box = mapper_.letterbox();

@@ -2,6 +2,7 @@
 // The desktop (and, in time, phone) front end: a resizable portrait window, real input, frames paced to the
 // game's frame rate, sound through SDL_mixer. The game's screen keeps its 9:16 shape inside the window.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,6 +49,9 @@ public:
 
 private:
     static int FilterEvent(void* self, SDL_Event* event);
+    void Record(MappedEvent::Kind kind);
+    void DeliverLifecycle(Engine& engine);
+    bool WindowLost(Engine& engine);
     bool CreateWindowAndRenderer(std::string* error);
     void UpdateLetterbox(Engine& engine);
     int FrameRate(Engine& engine) const;
@@ -69,6 +73,10 @@ private:
     EventMapper mapper_;
     std::mutex mapperLock_;  // background events may arrive on the system's thread
     std::atomic<bool> closing_ = false;
+    std::atomic<unsigned> lifecycleChanges_ = 0;  // pauses and resumes recorded, not yet delivered
+    bool deliveredPaused_ = false;                // what the game was last told
+    bool lost_ = false;                           // the window or its renderer went away underneath
+    uint32_t windowId_ = 0;
     std::shared_ptr<SdlFrontEnd*> alive_;  // what the engine's capture function holds, so it outlives no window
     bool vsync_ = false;
     std::string rendererName_;

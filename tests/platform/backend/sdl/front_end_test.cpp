@@ -3,13 +3,16 @@
 #if DRAGONEGG_HAVE_SDL
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "SdlTestSupport.h"
 #include "platform/backend/sdl/Offscreen.h"
 #include "platform/backend/sdl/SdlFrontEnd.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/KeyNames.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -20,7 +23,11 @@ namespace {
 class PauseLog : public Component {
 public:
     std::vector<bool> calls;
-    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+    std::vector<std::thread::id> threads;
+    void OnApplicationPause(bool paused) override {
+        calls.push_back(paused);
+        threads.push_back(std::this_thread::get_id());
+    }
 };
 
 // A frame that shows where the pointer is: red screen, a blue square in the top left quarter.
@@ -70,13 +77,16 @@ TEST(SdlFrontEnd, RunsOnAWindowWithoutADisplayWhenAskedTo) {
     EXPECT_NEAR(engine.input().pointerPosition.x, app.screenWidth / 2.0f, 1.0f);
     EXPECT_NEAR(engine.input().pointerPosition.y, app.screenHeight / 2.0f, 1.0f);
 
-    // The system's background events are handled as they are sent, before any pump.
+    // The system's background events are taken as they are sent, and reach the game at the next pump.
     SDL_Event bg{};
     bg.type = SDL_APP_WILLENTERBACKGROUND;
     Send(bg);
+    EXPECT_TRUE(pauses->calls.empty());
+    EXPECT_TRUE(fe.PumpEvents(engine));
     EXPECT_EQ(pauses->calls, (std::vector<bool>{true}));
     bg.type = SDL_APP_DIDENTERFOREGROUND;
     Send(bg);
+    EXPECT_TRUE(fe.PumpEvents(engine));
     EXPECT_EQ(pauses->calls, (std::vector<bool>{true, false}));
 
     // The screenshot key writes the current frame into the data directory.
@@ -99,6 +109,108 @@ TEST(SdlFrontEnd, RunsOnAWindowWithoutADisplayWhenAskedTo) {
 
     Push(SDL_Event{SDL_QUIT});
     EXPECT_FALSE(fe.PumpEvents(engine));
+}
+
+TEST(SdlFrontEnd, BackgroundEventsFromAnotherThreadReachTheGameOnTheMainThreadBetweenFrames) {
+    UseHeadlessDrivers();
+    Engine engine;
+    auto* pauses = engine.CreateObject("p")->AddComponent<PauseLog>();
+    SdlFrontEnd fe(TestFrame);
+    std::string error;
+    ASSERT_TRUE(fe.Open(engine, &error)) << error;
+    // The system's thread: background and foreground, over and over, while the main thread runs frames.
+    constexpr int kTrips = 200;
+    std::atomic<bool> sent = false;
+    std::thread system([&] {
+        for (int i = 0; i < kTrips; ++i) {
+            SDL_Event e{};
+            e.type = SDL_APP_WILLENTERBACKGROUND;
+            SDL_PushEvent(&e);
+            e.type = SDL_APP_DIDENTERFOREGROUND;
+            SDL_PushEvent(&e);
+        }
+        sent = true;
+    });
+    while (!sent) {
+        ASSERT_TRUE(fe.PumpEvents(engine));
+        engine.Step(1.0f / 60.0f);
+    }
+    system.join();
+    ASSERT_TRUE(fe.PumpEvents(engine));
+    ASSERT_FALSE(pauses->calls.empty());
+    for (std::thread::id t : pauses->threads) EXPECT_EQ(t, std::this_thread::get_id());
+    // Each delivery is a change, pause and resume in turn, and the game ends up resumed like the system.
+    for (size_t i = 0; i < pauses->calls.size(); ++i) EXPECT_EQ(pauses->calls[i], i % 2 == 0) << i;
+    EXPECT_EQ(pauses->calls.size() % 2, 0u);
+    EXPECT_LE(pauses->calls.size(), size_t(2 * kTrips));
+}
+
+TEST(SdlFrontEnd, ATripToTheBackgroundBetweenTwoFramesStillPausesOnce) {
+    UseHeadlessDrivers();
+    Engine engine;
+    auto* pauses = engine.CreateObject("p")->AddComponent<PauseLog>();
+    SdlFrontEnd fe(TestFrame);
+    std::string error;
+    ASSERT_TRUE(fe.Open(engine, &error)) << error;
+    SDL_Event e{};
+    for (int i = 0; i < 3; ++i) {
+        e.type = SDL_APP_WILLENTERBACKGROUND;
+        Send(e);
+        e.type = SDL_APP_DIDENTERFOREGROUND;
+        Send(e);
+    }
+    EXPECT_TRUE(pauses->calls.empty());
+    EXPECT_TRUE(fe.PumpEvents(engine));
+    EXPECT_EQ(pauses->calls, (std::vector<bool>{true, false}));  // the pause saves; the resume follows
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    Send(e);
+    EXPECT_TRUE(fe.PumpEvents(engine));
+    EXPECT_EQ(pauses->calls, (std::vector<bool>{true, false, true}));
+    // A close the system sends is taken the same way: the next pump says the run is over.
+    e.type = SDL_APP_TERMINATING;
+    Send(e);
+    EXPECT_FALSE(fe.PumpEvents(engine));
+}
+
+TEST(SdlFrontEnd, AScriptsScreenshotKeyShootsLikeTheKeyboardsAndAClosedWindowEndsTheRun) {
+    UseHeadlessDrivers();
+    Engine engine;
+    TempDir data("sdl-script-key");
+    engine.application().persistentDataPath = data.path();
+    SdlFrontEnd fe(TestFrame);
+    std::string error;
+    ASSERT_TRUE(fe.Open(engine, &error)) << error;
+    const std::string shot = engine.application().persistentDataPath + "/screenshot.png";
+    std::remove(shot.c_str());
+    fe.KeyDown(engine, "F12");
+    EXPECT_TRUE(engine.input().KeyPressed("F12"));
+    EXPECT_TRUE(fe.PumpEvents(engine));
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_FreeSurface(png);
+    std::remove(shot.c_str());
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(fe.window());
+    Push(close);
+    EXPECT_FALSE(fe.PumpEvents(engine));
+}
+
+TEST(KeyNames, EveryNameAScriptMayUseIsOneTheWindowReports) {
+    UseHeadlessDrivers();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    for (std::string_view name : KnownKeyNames()) {
+        SCOPED_TRACE(std::string(name));
+        SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
+        ASSERT_NE(key, SDLK_UNKNOWN);
+        EXPECT_EQ(KeyName(key), name);
+    }
+    for (SDL_Keycode common : {SDLK_a, SDLK_z, SDLK_0, SDLK_F12, SDLK_ESCAPE, SDLK_SPACE, SDLK_RETURN, SDLK_LSHIFT,
+                               SDLK_AC_BACK, SDLK_KP_ENTER, SDLK_UP})
+        EXPECT_TRUE(IsKnownKeyName(KeyName(common))) << KeyName(common);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(SdlFrontEnd, AWiderWindowKeepsTheScreenPortraitBetweenBars) {
