@@ -29,16 +29,29 @@ std::optional<Bounds> ColliderBounds(GameObject& obj) {
 
 }  // namespace
 
-std::optional<Vec2> LocateOnScreen(Engine& engine, const std::string& name) {
-    GameObject* obj = FindLive(engine, name);
-    if (!obj) return std::nullopt;
-    if (auto* rt = obj->GetComponent<RectTransform>(); rt && rt->canvas()) return rt->GetScreenRect().center();
+std::optional<Rect> ScreenRectOf(GameObject& obj) {
+    if (auto* rt = obj.GetComponent<RectTransform>(); rt && rt->canvas()) return rt->GetScreenRect();
+    return std::nullopt;
+}
+
+std::optional<Vec2> ProjectedPointOf(Engine& engine, GameObject& obj) {
+    if (ScreenRectOf(obj)) return std::nullopt;
     Camera* cam = Camera::main(engine);
     if (!cam) return std::nullopt;
-    auto bounds = ColliderBounds(*obj);
-    Vec3 s = cam->WorldToScreenPoint(bounds ? bounds->center : obj->transform().position());
+    auto bounds = ColliderBounds(obj);
+    Vec3 s = cam->WorldToScreenPoint(bounds ? bounds->center : obj.transform().position());
     if (s.z < cam->nearClipPlane) return std::nullopt;
     return Vec2{s.x, s.y};
+}
+
+std::optional<Vec2> ScreenPointOf(Engine& engine, GameObject& obj) {
+    if (auto rect = ScreenRectOf(obj)) return rect->center();
+    return ProjectedPointOf(engine, obj);
+}
+
+std::optional<Vec2> LocateOnScreen(Engine& engine, const std::string& name) {
+    GameObject* obj = FindLive(engine, name);
+    return obj ? ScreenPointOf(engine, *obj) : std::nullopt;
 }
 
 void InstallLocateOnScreen(Engine& engine) {
