@@ -7,6 +7,7 @@
 #include "audio/AudioManagement.h"
 #include "audio/AudioManager.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "scenes/Scenes.h"
 #include "scenes/sounds/GameSounds.h"
 
 namespace scenes {
@@ -47,7 +48,7 @@ void BuildAudioObjects(engine::Engine& engine) {
 }
 
 void InstallAudioLibrary(engine::Engine& engine) {
-    AudioConfiguration::SetResources(DRAGONEGG_ASSETS_DIR,
+    AudioConfiguration::SetResources(AssetsDir(engine),
                                      [](const std::string& name) { return FindSound(GameClips(), name); });
     AudioManagement::Init();
     engine.CreateObject("AudioAutoPause")->AddComponent<AudioAutoPause>();

@@ -4,6 +4,7 @@
 #include "core/GameDebug.h"
 #include "localization/Lang.h"
 #include "persistence/DataHelper.h"
+#include "scenes/Scenes.h"
 #include "services/InAppReviewHelper.h"
 
 namespace scenes {
@@ -12,7 +13,7 @@ void BuildContextObject(engine::Engine& engine) {
     engine::GameObject* obj = engine.CreateObject("Context");
     obj->AddComponent<DataHelper>();
     obj->AddComponent<GameDebug>()->_isTestAds = false;
-    obj->AddComponent<Lang>()->translationsPath = std::string(DRAGONEGG_ASSETS_DIR) + "/translations.json";
+    obj->AddComponent<Lang>()->translationsPath = AssetsDir(engine) + "/translations.json";
     obj->AddComponent<InAppReviewHelper>();
     // The context comes last: outside a scene build it wakes the moment it is added and must find its services.
     obj->AddComponent<Context>();

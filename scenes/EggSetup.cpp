@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "scenes/Scenes.h"
 #include "scenes/art/EggCatalogue.h"
 
 namespace scenes {
@@ -44,7 +46,10 @@ DragonEggSetup::Entry MakeEntry(const art::EggCatalogueEntry& e, EGG_TYPE type, 
 
 }  // namespace
 
-std::string EggCataloguePath() { return std::string(DRAGONEGG_ASSETS_DIR) + "/eggs.json"; }
+std::string EggCataloguePath() {
+    engine::Engine* current = engine::Engine::Current();
+    return (current ? AssetsDir(*current) : std::string(DRAGONEGG_ASSETS_DIR)) + "/eggs.json";
+}
 
 std::shared_ptr<DragonEggSetup> MakeDragonEggSetup(const templates::TapFeedback& feedback,
                                                    const std::vector<engine::TemplatePtr>& food) {

@@ -7,6 +7,13 @@
 
 namespace scenes {
 
+// The program chooses the assets folder when it starts; what builds the scenes without choosing (the tests)
+// reads the source tree's own.
+std::string AssetsDir(engine::Engine& engine) {
+    const std::string& chosen = engine.application().assetsPath;
+    return chosen.empty() ? std::string(DRAGONEGG_ASSETS_DIR) : chosen;
+}
+
 void RegisterScenes(engine::Engine& engine) {
     InstallAudioLibrary(engine);
     engine.RegisterScene(kMainScene, [](engine::Engine& e) {

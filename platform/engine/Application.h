@@ -28,6 +28,9 @@ enum class SystemLanguage {
 
 struct Application {
     std::string persistentDataPath;
+    // The folder of the game's data assets (eggs.json, translations.json, ...), chosen when the program
+    // starts: the scenes read their data from here.
+    std::string assetsPath;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     int systemLanguage = int(SystemLanguage::English);
     bool headless = true;
