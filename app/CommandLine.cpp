@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/Echo.h"
 #include "platform/engine/Clock.h"
 
 namespace app {
@@ -18,13 +19,18 @@ std::string HelpText() {
            "  --headless           run without window or sound (60 frames a second of game time)\n"
            "  --script FILE        feed input commands from FILE, one a line:\n"
            "                       wait SECONDS | frames N | tap X Y | tap-object NAME | key NAME | pause |\n"
-           "                       resume | clock +SECONDS | shot FILE.png | ad-close | ad-finish | quit\n"
+           "                       resume | clock +SECONDS | shot FILE.png | dump-scene FILE | ad-close |\n"
+           "                       ad-finish | quit\n"
            "  --data-dir DIR       where the save file and the other files live\n"
            "  --now TIME           the device clock at start: ISO 8601 (2026-12-22T23:35:10Z) or Unix seconds\n"
+           "                       (headless runs keep local time in UTC unless TZ is set)\n"
            "  --seed N             seed of the random source, for repeatable runs\n"
            "  --lang en|ru         the language for this run instead of the system's\n"
            "  --export-sounds DIR  write the game's sounds as WAV files into DIR and exit\n"
-           "  --help, --version\n";
+           "  --help, --version\n\n"
+           "  DRAGONEGG_ASSETS=DIR the game's assets folder; otherwise beside the program (assets/), installed\n"
+           "                       (../share/dragonegg/assets), or the source tree it was built from\n"
+           "  SIGTERM, SIGINT and SIGHUP end the run after the frame, with the save a quit makes\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -39,6 +45,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             return &args[++i];
         };
+        // A file or directory named by the empty string would be the current directory or nothing at all.
+        auto name = [&](const char* what) -> const std::string* {
+            const std::string* v = value(what);
+            if (v && v->empty()) {
+                r.error = a + ": the name of " + what + " is empty";
+                return nullptr;
+            }
+            return v;
+        };
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
@@ -46,16 +61,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--version") {
             o.version = true;
         } else if (a == "--script") {
-            if (auto v = value("a file")) o.scriptPath = *v;
+            if (auto v = name("a file")) o.scriptPath = *v;
         } else if (a == "--data-dir") {
-            if (auto v = value("a directory")) o.dataDir = *v;
+            if (auto v = name("a directory")) o.dataDir = *v;
         } else if (a == "--export-sounds") {
-            if (auto v = value("a directory")) o.exportSoundsDir = *v;
+            if (auto v = name("a directory")) o.exportSoundsDir = *v;
         } else if (a == "--now") {
             if (auto v = value("a time")) {
                 double t = 0;
                 if (!engine::ParseTimeArgument(*v, &t))
-                    r.error = "--now: not a time: " + *v + " (use 2026-12-22T23:35:10Z or Unix seconds)";
+                    r.error = "--now: not a time between the years 1 and 9999: " + Echo(*v) +
+                              " (use 2026-12-22T23:35:10Z or Unix seconds)";
                 else
                     o.now = t;
             }
@@ -64,19 +80,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 uint64_t s = 0;
                 auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), s);
                 if (ec != std::errc() || p != v->data() + v->size())
-                    r.error = "--seed: not a whole number: " + *v;
+                    r.error = "--seed: not a whole number: " + Echo(*v);
                 else
                     o.seed = s;
             }
         } else if (a == "--lang") {
             if (auto v = value("en or ru")) {
                 if (*v != "en" && *v != "ru")
-                    r.error = "--lang: expected en or ru, got " + *v;
+                    r.error = "--lang: expected en or ru, got " + Echo(*v);
                 else
                     o.lang = *v;
             }
         } else {
-            r.error = "unknown argument: " + a;
+            r.error = "unknown argument: " + Echo(a);
         }
         if (!r.error.empty()) return r;
     }

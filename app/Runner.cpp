@@ -1,23 +1,56 @@
 #include "app/Runner.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <random>
+#include <thread>
 
+#include "app/Assets.h"
 #include "app/DataDir.h"
+#include "app/Echo.h"
+#include "app/SceneDump.h"
+#include "app/Signals.h"
 #include "scenes/Scenes.h"
 
 namespace app {
+namespace {
+
+constexpr float kQuitFrameSeconds = 1.0f / 60.0f;
+
+// The runner whose run is under way, and the thread it runs on, for an exit that a library makes underneath
+// it (Xlib ends the process when the display's connection is lost).
+Runner* gRunning = nullptr;
+std::thread::id gRunningThread;
+
+const char* SignalName(int signal) {
+    switch (signal) {
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGINT:
+            return "SIGINT";
+        case SIGHUP:
+            return "SIGHUP";
+        default:
+            return "a signal";
+    }
+}
+
+}  // namespace
 
 Runner::Runner(Options options) : options_(std::move(options)), engine_(std::make_unique<engine::Engine>()) {}
 
-Runner::~Runner() = default;
+Runner::~Runner() {
+    if (gRunning == this) gRunning = nullptr;
+}
 
 bool Runner::Prepare(std::string* error) {
     if (!options_.scriptPath.empty()) {
         script_ = LoadScript(options_.scriptPath);
         if (!script_.error.empty()) {
-            *error = options_.scriptPath + ": " + script_.error;
+            *error = Echo(options_.scriptPath) + ": " + script_.error;
             return false;
         }
     }
@@ -25,34 +58,54 @@ bool Runner::Prepare(std::string* error) {
     app.persistentDataPath = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     while (app.persistentDataPath.size() > 1 && app.persistentDataPath.back() == '/') app.persistentDataPath.pop_back();
     if (!EnsureDirectory(app.persistentDataPath, error)) return false;
+    AssetsSearch assets = FindAssets(ExecutablePath(), std::getenv("DRAGONEGG_ASSETS"), DRAGONEGG_ASSETS_DIR);
+    if (assets.dir.empty()) {
+        *error = assets.error;
+        return false;
+    }
+    app.assetsPath = assets.dir;
 
     app.headless = options_.headless;
     app.systemLanguage = options_.lang == "ru"   ? int(engine::SystemLanguage::Russian)
                          : options_.lang == "en" ? int(engine::SystemLanguage::English)
                                                  : SystemLanguageFromEnvironment();
     engine_->random().Seed(options_.seed ? *options_.seed : std::random_device{}());
-
-    // Headless runs and runs given a start time use a clock that moves with game time, so they repeat.
-    if (options_.headless || options_.now) {
-        double start = options_.now ? *options_.now : engine::SystemClock().UtcNowSeconds();
-        engine_->SetClock(std::make_unique<engine::SimulatedClock>(start, engine::SystemLocalOffsetSeconds(start)));
-    }
+    PrepareClock();
     engine_->log().sink = [](const engine::LogLine& l) {
         std::fprintf(stderr, "[%s] %s\n", engine::LevelName(l.level), l.text.c_str());
     };
+    engine_->log().Info("game assets: " + app.assetsPath);
     scenes::RegisterScenes(*engine_);
     return true;
 }
 
+// The device clock is the only "now" the game reads. Headless runs and runs given a start time use a clock
+// that moves with game time, so they repeat; a headless run keeps local time in UTC unless TZ names a zone,
+// so that a script sees the same local dates (the daily reward, advert waits) on every machine.
+void Runner::PrepareClock() {
+    if (!options_.headless && !options_.now) return;  // the window's clock is the system's
+    double start = options_.now ? *options_.now : engine::SystemClock().UtcNowSeconds();
+    tzset();  // TZ as it is now, not as the C library first saw it
+    auto clock = std::make_unique<engine::SimulatedClock>(start, 0);
+    if (!options_.headless || std::getenv("TZ")) clock->FollowSystemZone();
+    engine_->SetClock(std::move(clock));
+}
+
 void Runner::StepFrame(engine::FrontEnd& fe) {
     if (!open_) return;
-    if (!fe.PumpEvents(*engine_)) {
+    const bool first = engine_->time().frameCount == 0;
+    if (!first && !fe.PumpEvents(*engine_)) {
         Quit();
         return;
     }
     engine_->Step(fe.NextFrameDelta(*engine_));
+    if (first && !fe.PumpEvents(*engine_)) {
+        Quit();
+        return;
+    }
     fe.Present(*engine_);
     if (engine_->application().quitRequested) open_ = false;
+    CheckStopSignal();
 }
 
 bool Runner::StepFrames(int64_t frames, engine::FrontEnd& fe) {
@@ -66,14 +119,70 @@ bool Runner::StepFor(double seconds, engine::FrontEnd& fe) {
     return open_;
 }
 
+void Runner::StepFirstFrameIfNone() {
+    if (engine_->time().frameCount == 0) engine_->Step(kQuitFrameSeconds);
+}
+
+bool Runner::CheckStopSignal() {
+    if (stopSignal_ == 0 && open_) {
+        if (int s = StopSignal()) {
+            stopSignal_ = s;
+            engine_->log().Info(std::string("stopping on ") + SignalName(s));
+            Quit();
+        }
+    }
+    return stopSignal_ != 0;
+}
+
 void Runner::Quit() {
-    if (!engine_->application().quitRequested) engine_->SendApplicationQuit();
+    if (!engine_->application().quitRequested) {
+        StepFirstFrameIfNone();
+        engine_->SendApplicationQuit();
+    }
     open_ = false;
+}
+
+void Runner::QuitAtExit() {
+    // From another thread the game cannot be touched safely; the last interval's save is all there is then.
+    if (!gRunning || !gRunning->open_ || std::this_thread::get_id() != gRunningThread) return;
+    gRunning->engine_->log().Error("the program is being ended underneath the game; saving first");
+    gRunning->Quit();
+}
+
+bool Runner::ExecuteTap(const ScriptCommand& c, engine::FrontEnd& fe, std::string* error) {
+    using Kind = ScriptCommand::Kind;
+    engine::Vec2 at{float(c.x), float(c.y)};
+    if (c.kind == Kind::TapObject) {
+        // Objects are placed by their start steps: before the first frame there is nothing to tap yet.
+        if (engine_->time().frameCount == 0) StepFrame(fe);
+        auto& locate = engine_->application().locateOnScreen;
+        auto p = locate ? locate(c.text) : std::nullopt;
+        if (!p) {
+            *error = "tap-object " + Echo(c.text) + ": nothing to hit";
+            return false;
+        }
+        at = *p;
+    }
+    auto& input = engine_->input();
+    input.Press(at);
+    StepFrame(fe);
+    input.Release(at);
+    StepFrame(fe);
+    return true;
+}
+
+bool Runner::ExecuteService(const ScriptCommand& c, std::string* error) {
+    auto& serve = engine_->application().serviceCommand;
+    std::string name = c.kind == ScriptCommand::Kind::AdClose ? "ad-close" : "ad-finish";
+    if (!serve) {
+        *error = name + ": no advert is showing";
+        return false;
+    }
+    return serve(name, error);
 }
 
 bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* error) {
     using Kind = ScriptCommand::Kind;
-    auto& input = engine_->input();
     switch (c.kind) {
         case Kind::Wait:
             StepFor(c.number, fe);
@@ -82,53 +191,33 @@ bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* 
             StepFrames(int64_t(c.number), fe);
             return true;
         case Kind::Tap:
-        case Kind::TapObject: {
-            engine::Vec2 at{float(c.x), float(c.y)};
-            if (c.kind == Kind::TapObject) {
-                // Objects are placed by their start steps: before the first frame there is nothing to tap yet.
-                if (engine_->time().frameCount == 0) StepFrame(fe);
-                auto& locate = engine_->application().locateOnScreen;
-                auto p = locate ? locate(c.text) : std::nullopt;
-                if (!p) {
-                    *error = "tap-object " + c.text + ": nothing to hit";
-                    return false;
-                }
-                at = *p;
-            }
-            input.Press(at);
-            StepFrame(fe);
-            input.Release(at);
-            StepFrame(fe);
-            return true;
-        }
+        case Kind::TapObject:
+            return ExecuteTap(c, fe, error);
         case Kind::Key:
-            input.PressKey(c.text);
+            // The same way as the window's keys: the screenshot key takes its screenshot here too.
+            fe.KeyDown(*engine_, c.text);
             StepFrame(fe);
             return true;
         case Kind::Pause:
-            engine_->SendApplicationPause(true);
-            return true;
         case Kind::Resume:
-            engine_->SendApplicationPause(false);
+            // A pause saves: not before the start steps have applied the time away.
+            if (engine_->time().frameCount == 0) StepFrame(fe);
+            if (open_) engine_->SendApplicationPause(c.kind == Kind::Pause);
             return true;
         case Kind::Clock:
             engine_->clock().Shift(c.number);
             return true;
         case Kind::Shot:
-            return fe.Screenshot(*engine_, c.text, error) || (error->insert(0, "shot " + c.text + ": "), false);
+            return fe.Screenshot(*engine_, c.text, error) || (error->insert(0, "shot " + Echo(c.text) + ": "), false);
+        case Kind::DumpScene:
+            if (engine_->time().frameCount == 0) StepFrame(fe);
+            return DumpScene(*engine_, c.text, error) || (error->insert(0, "dump-scene: "), false);
         case Kind::Quit:
             Quit();
             return true;
         case Kind::AdClose:
-        case Kind::AdFinish: {
-            auto& serve = engine_->application().serviceCommand;
-            std::string name = c.kind == Kind::AdClose ? "ad-close" : "ad-finish";
-            if (!serve) {
-                *error = name + ": no advert is showing";
-                return false;
-            }
-            return serve(name, error);
-        }
+        case Kind::AdFinish:
+            return ExecuteService(c, error);
     }
     return true;
 }
@@ -144,15 +233,21 @@ int Runner::Run(engine::FrontEnd& fe) {
         std::fprintf(stderr, "dragonegg: the main scene could not be loaded\n");
         return 1;
     }
+    static const bool exitHookInstalled = std::atexit(&Runner::QuitAtExit) == 0;
+    (void)exitHookInstalled;
+    gRunning = this;
+    gRunningThread = std::this_thread::get_id();
+    int code = 0;
     for (const ScriptCommand& c : script_.commands) {
-        if (!open_) break;
+        if (!open_ || CheckStopSignal()) break;
         if (!Execute(c, fe, &error)) {
-            std::fprintf(stderr, "dragonegg: %s: line %d: %s\n", options_.scriptPath.c_str(), c.line, error.c_str());
-            Quit();
-            return 1;
+            std::fprintf(stderr, "dragonegg: %s: line %d: %s\n", Echo(options_.scriptPath).c_str(), c.line,
+                         error.c_str());
+            code = 1;
+            break;
         }
     }
-    if (open_) {
+    if (code == 0 && open_ && !CheckStopSignal()) {
         if (fe.realTime() && options_.scriptPath.empty()) {
             while (open_) StepFrame(fe);  // play until the window closes
         } else {
@@ -160,7 +255,8 @@ int Runner::Run(engine::FrontEnd& fe) {
         }
     }
     Quit();
-    return 0;
+    gRunning = nullptr;
+    return stopSignal_ ? 128 + stopSignal_ : code;
 }
 
 }  // namespace app

@@ -7,12 +7,13 @@
 #include "app/CommandLine.h"
 #include "app/FrontEnds.h"
 #include "app/Runner.h"
+#include "app/Signals.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "dragonegg: %s\n%s\n", parsed.error.c_str(), app::UsageLine());
+        std::fprintf(stderr, "dragonegg: %s (dragonegg --help lists the options)\n", parsed.error.c_str());
         return 2;
     }
     const app::Options& o = parsed.options;
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     }
     if (!o.exportSoundsDir.empty()) return app::ExportSounds(o.exportSoundsDir);
 
+    // Before any window opens: SDL leaves the handlers a program installed itself alone.
+    app::InstallStopSignals();
     app::Runner runner(o);
     std::string error;
     if (!runner.Prepare(&error)) {
