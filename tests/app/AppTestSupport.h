@@ -1,6 +1,5 @@
 #pragma once
-// Shared by the program's tests: a temporary directory that removes itself, files, save files, and runs of
-// the program itself in a child process.
+// Shared by the program's tests: files, save files, and runs of the program itself in a child process.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -24,32 +23,12 @@
 #include "persistence/SaveFile.h"
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
+#include "tests/support/TempDir.h"
 
 namespace apptest {
 
 // 2026-12-22 20:33:04 UTC, a multiple of 128 s, so a save time the file keeps as a float is exact.
 constexpr double kUtcNow = 1797971584;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dragonegg-app-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 inline void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

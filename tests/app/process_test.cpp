@@ -13,7 +13,6 @@
 
 using apptest::ChildRun;
 using apptest::RunChild;
-using apptest::TempDir;
 
 namespace {
 
@@ -50,9 +49,9 @@ TEST(StopSignalTest, ASignalEndsTheRunAtTheEndOfAFrameWithTheQuitSave) {
         SCOPED_TRACE(std::string(c.name) + (c.window ? " to the window" : " headless"));
         TempDir dir;
         // Fewer taps than crack the gold egg, then far more game time than the test waits for.
-        apptest::WriteText(dir / "long.txt", TapScript(790, "wait 100000\n"));
-        std::vector<std::string> args = {kProgram,     "--script", dir / "long.txt", "--data-dir",
-                                         dir / "data", "--now",    "1797971584"};
+        apptest::WriteText(dir.File("long.txt"), TapScript(790, "wait 100000\n"));
+        std::vector<std::string> args = {kProgram,         "--script", dir.File("long.txt"), "--data-dir",
+                                         dir.File("data"), "--now",    "1797971584"};
         if (!c.window) args.insert(args.begin() + 1, "--headless");
         int taps = 0;
         ChildRun run = RunChild(args, kHeadlessDrivers, [&](pid_t pid, const std::string& line) {
@@ -63,7 +62,7 @@ TEST(StopSignalTest, ASignalEndsTheRunAtTheEndOfAFrameWithTheQuitSave) {
         const int stopping = run.find(std::string("stopping on ") + c.name);
         ASSERT_GE(stopping, 0);
         EXPECT_GE(run.find("Saved", stopping), 0);
-        auto save = apptest::ReadSave(dir / "data");
+        auto save = apptest::ReadSave(dir.File("data"));
         ASSERT_TRUE(save);
         EXPECT_GE(run.count("Log event MAIN_on_egg_tapped"), 20);
         EXPECT_EQ(apptest::Saved<int32_t>(*save, CONS::TAPS_COUNT), run.count("Log event MAIN_on_egg_tapped"));
@@ -72,11 +71,11 @@ TEST(StopSignalTest, ASignalEndsTheRunAtTheEndOfAFrameWithTheQuitSave) {
 
 TEST(BadInputTest, EachIsRefusedWithExitTwoAndOneLine) {
     TempDir dir;
-    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir.File("fifo")).c_str(), 0600), 0);
+    fs::create_directory(dir.File("folder"));
     auto script = [&](const std::string& name, const std::string& text) {
-        apptest::WriteText(dir / name, text);
-        return dir / name;
+        apptest::WriteText(dir.File(name), text);
+        return dir.File(name);
     };
     struct Case {
         std::vector<std::string> args;
@@ -89,8 +88,8 @@ TEST(BadInputTest, EachIsRefusedWithExitTwoAndOneLine) {
         {{"--now", "999999999999"}, "dragonegg: --now: not a time between the years 1 and 9999"},
         {{"--seed", std::string(100000, '9') + "x"}, "dragonegg: --seed: not a whole number: 9999"},
         {{"--script", "/dev/zero"}, "dragonegg: /dev/zero: the script is not a regular file"},
-        {{"--script", dir / "fifo"}, "the script is not a regular file"},
-        {{"--script", dir / "folder"}, "the script is not a regular file"},
+        {{"--script", dir.File("fifo")}, "the script is not a regular file"},
+        {{"--script", dir.File("folder")}, "the script is not a regular file"},
         {{"--script", script("big.txt", std::string(2 << 20, '\n'))}, "the script is larger than 1 MiB"},
         {{"--script", script("key.txt", "key NoSuchKey\n")}, "line 1: no key is called NoSuchKey"},
         {{"--script", script("frames.txt", "frames 1e300\n")}, "line 1: frames needs a number from 0 to"},
@@ -101,7 +100,7 @@ TEST(BadInputTest, EachIsRefusedWithExitTwoAndOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        std::vector<std::string> args = {kProgram, "--headless", "--data-dir", dir / "data"};
+        std::vector<std::string> args = {kProgram, "--headless", "--data-dir", dir.File("data")};
         args.insert(args.end(), c.args.begin(), c.args.end());
         ChildRun run = RunChild(args, kHeadlessDrivers);
         EXPECT_EQ(run.exitCode(), 2);
@@ -123,9 +122,10 @@ void CopyProgram(const std::string& to) {
 // The short script, with the source tree's assets hidden from the program when the system allows it.
 ChildRun PlayAShortScript(const TempDir& dir, const std::string& program,
                           const std::map<std::string, std::string>& env) {
-    apptest::WriteText(dir / "short.txt", "tap-object PlayerEgg\ndump-scene " + (dir / "scene.jsonl") + "\n");
-    fs::remove(dir / "scene.jsonl");
-    std::vector<std::string> args = {program, "--headless", "--script", dir / "short.txt", "--data-dir", dir / "data"};
+    apptest::WriteText(dir.File("short.txt"), "tap-object PlayerEgg\ndump-scene " + (dir.File("scene.jsonl")) + "\n");
+    fs::remove(dir.File("scene.jsonl"));
+    std::vector<std::string> args = {program,      "--headless",    "--script", dir.File("short.txt"),
+                                     "--data-dir", dir.File("data")};
     ChildRun hidden = RunChild(args, env, nullptr, kSourceAssets);
     return hidden.exitCode() == apptest::kCannotHide ? RunChild(args, env) : hidden;
 }
@@ -140,8 +140,8 @@ TEST(AssetsTest, TheProgramPlaysWithTheAssetsBesideItOrInstalled) {
         const char* name;
         std::string program, assets;
     } cases[] = {
-        {"beside the program", dir / "game/dragonegg", dir / "game/assets"},
-        {"installed", dir / "usr/bin/dragonegg", dir / "usr/share/dragonegg/assets"},
+        {"beside the program", dir.File("game/dragonegg"), dir.File("game/assets")},
+        {"installed", dir.File("usr/bin/dragonegg"), dir.File("usr/share/dragonegg/assets")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,30 +152,30 @@ TEST(AssetsTest, TheProgramPlaysWithTheAssetsBesideItOrInstalled) {
         EXPECT_EQ(run.exitCode(), 0);
         EXPECT_GE(run.find("game assets: " + c.assets), 0);
         EXPECT_EQ(run.count("could not be read"), 0);
-        EXPECT_NE(apptest::ReadText(dir / "scene.jsonl").find("\"name\":\"PlayerEgg\""), std::string::npos);
+        EXPECT_NE(apptest::ReadText(dir.File("scene.jsonl")).find("\"name\":\"PlayerEgg\""), std::string::npos);
     }
 }
 
 TEST(AssetsTest, WithoutAssetsTheProgramNamesEveryPlaceItLooked) {
     if (!CanHideTheSourceAssets()) GTEST_SKIP() << "this system gives a test no mount namespace";
     TempDir dir;
-    CopyProgram(dir / "bare/bin/dragonegg");
-    ChildRun run = PlayAShortScript(dir, dir / "bare/bin/dragonegg", kHeadlessDrivers);
+    CopyProgram(dir.File("bare/bin/dragonegg"));
+    ChildRun run = PlayAShortScript(dir, dir.File("bare/bin/dragonegg"), kHeadlessDrivers);
     EXPECT_EQ(run.exitCode(), 1);
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_EQ(run.lines[0], "dragonegg: the game's assets (eggs.json) were not found; looked in " +
-                                (dir / "bare/bin/assets") + ", " + (dir / "bare/share/dragonegg/assets") + ", " +
-                                kSourceAssets + " (set DRAGONEGG_ASSETS to the assets folder)");
+                                (dir.File("bare/bin/assets")) + ", " + (dir.File("bare/share/dragonegg/assets")) +
+                                ", " + kSourceAssets + " (set DRAGONEGG_ASSETS to the assets folder)");
 
     // DRAGONEGG_ASSETS wins over every other place, and is then the only one.
-    fs::copy(kSourceAssets, dir / "elsewhere", fs::copy_options::recursive);
+    fs::copy(kSourceAssets, dir.File("elsewhere"), fs::copy_options::recursive);
     auto env = kHeadlessDrivers;
-    env["DRAGONEGG_ASSETS"] = dir / "elsewhere";
-    EXPECT_EQ(PlayAShortScript(dir, dir / "bare/bin/dragonegg", env).exitCode(), 0);
-    env["DRAGONEGG_ASSETS"] = dir / "nowhere";
+    env["DRAGONEGG_ASSETS"] = dir.File("elsewhere");
+    EXPECT_EQ(PlayAShortScript(dir, dir.File("bare/bin/dragonegg"), env).exitCode(), 0);
+    env["DRAGONEGG_ASSETS"] = dir.File("nowhere");
     run = PlayAShortScript(dir, kProgram, env);
     EXPECT_EQ(run.exitCode(), 1);
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_EQ(run.lines[0],
-              "dragonegg: the game's assets (eggs.json) are not in DRAGONEGG_ASSETS=" + (dir / "nowhere"));
+              "dragonegg: the game's assets (eggs.json) are not in DRAGONEGG_ASSETS=" + (dir.File("nowhere")));
 }

@@ -18,7 +18,6 @@
 #include "tests/app/AppTestSupport.h"
 
 using apptest::kUtcNow;
-using apptest::TempDir;
 
 namespace {
 
@@ -36,11 +35,11 @@ private:
 };
 
 app::Options HeadlessOptions(const TempDir& dir, const std::string& script) {
-    apptest::WriteText(dir / "script.txt", script);
+    apptest::WriteText(dir.File("script.txt"), script);
     app::Options o;
     o.headless = true;
-    o.scriptPath = dir / "script.txt";
-    o.dataDir = dir / "data";
+    o.scriptPath = dir.File("script.txt");
+    o.dataDir = dir.File("data");
     o.seed = 1;
     o.now = kUtcNow;
     return o;
@@ -105,12 +104,12 @@ protected:
         save.SetInt("CURRENT_EGG_HEALTH_GOLD", 0);
         save.SetInt("CURRENT_FEED_GOLD", 600);
         save.SetFloat(CONS::PAUSE_QUIT_TIME, float(kUtcNow - kMinutesAway * 60));
-        apptest::WriteSave(dir / "data", save);
+        apptest::WriteSave(dir.File("data"), save);
     }
     void TearDown() override { app::ClearStopSignal(); }
 
     void ExpectTheTimeAwayWasCounted() {
-        auto save = apptest::ReadSave(dir / "data");
+        auto save = apptest::ReadSave(dir.File("data"));
         ASSERT_TRUE(save);
         // An unlocked collector also ticks once as it starts.
         EXPECT_EQ(apptest::Saved<int32_t>(*save, CONS::CURRENT_COINS_COLLECTOR), 10 * (kMinutesAway + 1));
@@ -154,7 +153,7 @@ TEST(RunnerQuitTest, AWindowLostMidRunSavesTheTapsBeforeTheRunEnds) {
     // Five taps take the first frame and ten more; the window goes on the pump after.
     fe.onPump = [](engine::Engine& e, int) { return e.time().frameCount < 11; };
     EXPECT_EQ(RunScript(dir, Repeat("tap-object PlayerEgg", 5) + "wait 100\n", &fe), 0);
-    auto save = apptest::ReadSave(dir / "data");
+    auto save = apptest::ReadSave(dir.File("data"));
     ASSERT_TRUE(save);
     EXPECT_EQ(apptest::Saved<int32_t>(*save, CONS::TAPS_COUNT), 5);
 }
@@ -173,7 +172,7 @@ TEST(RunnerQuitTest, AnExitMadeUnderneathTheGameSavesFirst) {
         std::exit(0);
     };
     EXPECT_EXIT(exitAfterTenTaps(), ::testing::ExitedWithCode(3), "being ended underneath the game");
-    auto save = apptest::ReadSave(dir / "data");
+    auto save = apptest::ReadSave(dir.File("data"));
     ASSERT_TRUE(save);
     EXPECT_EQ(apptest::Saved<int32_t>(*save, CONS::TAPS_COUNT), 10);
 }
@@ -186,7 +185,7 @@ TEST(RunnerKeyTest, TheScreenshotKeyInAScriptTakesTheScreenshotHeadless) {
     } cases[] = {{"key F11\n", false}, {"frames 2\nkey F12\n", true}, {"key F12\n", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        std::filesystem::remove_all(dir / "data");
+        std::filesystem::remove_all(dir.File("data"));
         app::Options o = HeadlessOptions(dir, c.script);
         app::Runner runner(o);
         std::string error;
@@ -194,21 +193,22 @@ TEST(RunnerKeyTest, TheScreenshotKeyInAScriptTakesTheScreenshotHeadless) {
         auto fe = app::MakeFrontEnd(o, &error);
         ASSERT_TRUE(fe) << error;
         EXPECT_EQ(runner.Run(*fe), 0);
-        const std::string png = apptest::ReadText(dir / "data/screenshot.png");
+        const std::string png = apptest::ReadText(dir.File("data/screenshot.png"));
         EXPECT_EQ(png.rfind("\x89PNG", 0) == 0, c.shot);
-        EXPECT_EQ(runner.engine().log().Contains("screenshot written to " + (dir / "data/screenshot.png")), c.shot);
+        EXPECT_EQ(runner.engine().log().Contains("screenshot written to " + (dir.File("data/screenshot.png"))), c.shot);
     }
 }
 
 TEST(RunnerDumpTest, TheDumpListsTheEggOnScreenAndTheCoinCounterText) {
     TempDir dir;
-    app::Runner runner(HeadlessOptions(dir, Repeat("tap-object PlayerEgg", 3) + "dump-scene " + (dir / "scene.jsonl")));
+    app::Runner runner(
+        HeadlessOptions(dir, Repeat("tap-object PlayerEgg", 3) + "dump-scene " + (dir.File("scene.jsonl"))));
     std::string error;
     ASSERT_TRUE(runner.Prepare(&error)) << error;
     engine::HeadlessFrontEnd fe;
     ASSERT_EQ(runner.Run(fe), 0);
 
-    std::map<std::string, nlohmann::json> byPath = ByPath(apptest::ReadText(dir / "scene.jsonl"));
+    std::map<std::string, nlohmann::json> byPath = ByPath(apptest::ReadText(dir.File("scene.jsonl")));
     ASSERT_TRUE(byPath.count("DragonEggWrapper/PlayerEgg"));
     const nlohmann::json& egg = byPath["DragonEggWrapper/PlayerEgg"];
     EXPECT_EQ(egg["name"], "PlayerEgg");

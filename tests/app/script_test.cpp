@@ -96,27 +96,27 @@ TEST(ScriptTest, EchoedTextIsCutToOneReadableLine) {
 }
 
 TEST(ScriptFileTest, OnlySmallRegularFilesAreRead) {
-    apptest::TempDir dir;
-    apptest::WriteText(dir / "ok.txt", "wait 1\n");
-    apptest::WriteText(dir / "big.txt", std::string(app::kMaxScriptBytes + 1, '#'));
-    apptest::WriteText(dir / "limit.txt", std::string(app::kMaxScriptBytes, '#'));
-    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    std::filesystem::create_directory(dir / "folder");
+    TempDir dir;
+    apptest::WriteText(dir.File("ok.txt"), "wait 1\n");
+    apptest::WriteText(dir.File("big.txt"), std::string(app::kMaxScriptBytes + 1, '#'));
+    apptest::WriteText(dir.File("limit.txt"), std::string(app::kMaxScriptBytes, '#'));
+    ASSERT_EQ(::mkfifo((dir.File("fifo")).c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder"));
     struct Case {
         std::string path, error;
     } cases[] = {
-        {dir / "ok.txt", ""},
-        {dir / "limit.txt", ""},
-        {dir / "big.txt", "the script is larger than 1 MiB"},
+        {dir.File("ok.txt"), ""},
+        {dir.File("limit.txt"), ""},
+        {dir.File("big.txt"), "the script is larger than 1 MiB"},
         {"/dev/zero", "the script is not a regular file"},
-        {dir / "fifo", "the script is not a regular file"},  // with no writer: must not wait for one
-        {dir / "folder", "the script is not a regular file"},
-        {dir / "missing.txt", "cannot read the script: No such file or directory"},
+        {dir.File("fifo"), "the script is not a regular file"},  // with no writer: must not wait for one
+        {dir.File("folder"), "the script is not a regular file"},
+        {dir.File("missing.txt"), "cannot read the script: No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         app::Script s = app::LoadScript(c.path);
         EXPECT_EQ(s.error, c.error);
     }
-    EXPECT_EQ(app::LoadScript(dir / "ok.txt").commands.size(), 1u);
+    EXPECT_EQ(app::LoadScript(dir.File("ok.txt")).commands.size(), 1u);
 }
