@@ -53,8 +53,12 @@ TEST(StopSignalTest, ASignalEndsTheRunAtTheEndOfAFrameWithTheQuitSave) {
         std::vector<std::string> args = {kProgram,         "--script", dir.File("long.txt"), "--data-dir",
                                          dir.File("data"), "--now",    "1797971584"};
         if (!c.window) args.insert(args.begin() + 1, "--headless");
+        auto env = kHeadlessDrivers;
+        // The system's GL drivers that a window loads keep allocations to the end of the process; in a
+        // sanitizer build the leak checker would report them, and they are not ours.
+        if (c.window) env["ASAN_OPTIONS"] = "detect_leaks=0";
         int taps = 0;
-        ChildRun run = RunChild(args, kHeadlessDrivers, [&](pid_t pid, const std::string& line) {
+        ChildRun run = RunChild(args, env, [&](pid_t pid, const std::string& line) {
             if (line.find("Log event MAIN_on_egg_tapped") != std::string::npos && ++taps == 20) ::kill(pid, c.signal);
         });
         ASSERT_TRUE(run.exited()) << "the program was killed by the signal instead of ending its run";

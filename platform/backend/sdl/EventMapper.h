@@ -31,7 +31,8 @@ public:
     bool pointerDown() const { return pointer_ != Pointer::None; }
 
     // Is this one of the events the system sends when the application leaves or returns to the foreground?
-    // They are handled as they arrive (an event filter), because a phone waits for the answer.
+    // They are taken as they arrive (an event filter), because a phone waits for the answer; the front end
+    // only records them there and tells the game at its next pump, on the main thread.
     static bool IsBackgroundEvent(const SDL_Event& event);
 
 private:

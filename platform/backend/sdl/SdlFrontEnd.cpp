@@ -54,7 +54,6 @@ SdlFrontEnd::~SdlFrontEnd() {
 }
 
 bool SdlFrontEnd::Open(Engine& engine, std::string* error) {
-    engine_ = &engine;
     SDL_SetHint(SDL_HINT_APP_NAME, settings_.title.c_str());
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is the mouse; touches come as touches
     // SIGINT and SIGTERM are the program's own: they end the run at the end of a frame, with the quit save.

@@ -58,7 +58,6 @@ private:
 
     FrameSource frames_;
     SdlFrontEndSettings settings_;
-    Engine* engine_ = nullptr;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
