@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "persistence/SaveFile.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
 #include "tests/support/TempDir.h"
@@ -29,6 +30,15 @@ namespace apptest {
 
 // 2026-12-22 20:33:04 UTC, a multiple of 128 s, so a save time the file keeps as a float is exact.
 constexpr double kUtcNow = 1797971584;
+
+// The game's statics at "process start" while it lives and again when it goes: each run in this process
+// starts as a new process would. Declare it before the runner, so that the runner ends first.
+struct FreshProcess {
+    FreshProcess() { engine::ResetAllStatics(); }
+    ~FreshProcess() { engine::ResetAllStatics(); }
+    FreshProcess(const FreshProcess&) = delete;
+    FreshProcess& operator=(const FreshProcess&) = delete;
+};
 
 inline void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

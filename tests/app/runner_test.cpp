@@ -46,6 +46,7 @@ app::Options HeadlessOptions(const TempDir& dir, const std::string& script) {
 }
 
 int RunScript(const TempDir& dir, const std::string& script, engine::FrontEnd* fe = nullptr) {
+    apptest::FreshProcess fresh;
     app::Runner runner(HeadlessOptions(dir, script));
     std::string error;
     if (!runner.Prepare(&error)) return 2;
@@ -73,6 +74,7 @@ std::string Repeat(const std::string& line, int times) {
 
 TEST(RunnerTest, AScriptRunsInGameTimeAndQuits) {
     TempDir dir;
+    apptest::FreshProcess fresh;
     app::Runner runner(HeadlessOptions(dir, "wait 1\nframes 2\nclock +60\nquit\nwait 100\n"));
     std::string error;
     ASSERT_TRUE(runner.Prepare(&error)) << error;
@@ -187,6 +189,7 @@ TEST(RunnerKeyTest, TheScreenshotKeyInAScriptTakesTheScreenshotHeadless) {
         SCOPED_TRACE(c.script);
         std::filesystem::remove_all(dir.File("data"));
         app::Options o = HeadlessOptions(dir, c.script);
+        apptest::FreshProcess fresh;
         app::Runner runner(o);
         std::string error;
         ASSERT_TRUE(runner.Prepare(&error)) << error;
@@ -201,6 +204,7 @@ TEST(RunnerKeyTest, TheScreenshotKeyInAScriptTakesTheScreenshotHeadless) {
 
 TEST(RunnerDumpTest, TheDumpListsTheEggOnScreenAndTheCoinCounterText) {
     TempDir dir;
+    apptest::FreshProcess fresh;
     app::Runner runner(
         HeadlessOptions(dir, Repeat("tap-object PlayerEgg", 3) + "dump-scene " + (dir.File("scene.jsonl"))));
     std::string error;
@@ -246,6 +250,7 @@ TEST(RunnerClockTest, AHeadlessRunKeepsLocalTimeInUtcUnlessTzIsSet) {
         else
             unsetenv("TZ");
         TempDir dir;
+        apptest::FreshProcess fresh;
         app::Runner runner(HeadlessOptions(dir, "quit\n"));
         std::string error;
         ASSERT_TRUE(runner.Prepare(&error)) << error;
