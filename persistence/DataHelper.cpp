@@ -1,5 +1,6 @@
 #include "persistence/DataHelper.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -90,8 +91,15 @@ bool DataHelper::SaveToFile(std::string* error) {
         return false;
     }
     if (!MovePendingAside(error)) return false;
+    if (Unopened(SavePath())) {
+        *error =
+            "the save file could not be opened when the game started, and the game does not save over a "
+            "file it could not read";
+        return false;
+    }
     std::vector<uint8_t> bytes = nrbf::Encode(GetSaveData());
-    SaveFile::WriteResult written = SaveFile(SavePath()).Write(bytes);
+    SaveFile file(SavePath());
+    SaveFile::WriteResult written = file.Write(bytes, !Unopened(file.backupPath()));
     if (!written.ok) {
         *error = written.error;
         return false;
@@ -165,6 +173,7 @@ void DataHelper::LoadFromFile() {
     if (main.data) {
         SetLoadedData(std::move(main.data));
         _isFirstLaunch = false;
+        CheckBackup(file.backupPath());
         return;
     }
     ReadOutcome backup = ReadSave(file.backupPath());
@@ -185,15 +194,44 @@ void DataHelper::LoadFromFile() {
         message += (mainMissing ? " and its backup could not be read (" : " and neither could its backup (") +
                    backup.error + "); starting from the defaults.";
     }
-    if (!mainMissing) message += KeptAs(file.path(), "The unreadable file");
-    if (backup.status == SaveFile::ReadStatus::Failed) message += KeptAs(file.backupPath(), "The unreadable backup");
+    const auto denied = SaveFile::ReadStatus::Denied;
+    if (!mainMissing) message += KeptAs(file.path(), "The unreadable file", main.status == denied);
+    if (backup.status == SaveFile::ReadStatus::Failed || backup.status == denied)
+        message += KeptAs(file.backupPath(), "The unreadable backup", backup.status == denied);
     Debug::LogError(message);
     SetLoadedData(std::move(backup.data));
 }
 
-std::string DataHelper::KeptAs(const std::string& path, const std::string& what) {
+std::string DataHelper::KeptAs(const std::string& path, const std::string& what, bool denied) {
+    if (denied) {
+        _unopened.push_back(path);
+        return path == SavePath() ? " The save file is left as it is, and nothing is saved in this run: the game "
+                                    "does not save over a file it could not read."
+                                  : " The backup is left as it is: the game does not replace a file it could not read.";
+    }
     std::string moved = KeepAside(path);
     return moved.empty() ? "" : " " + what + " was kept as " + moved + ".";
+}
+
+bool DataHelper::Unopened(const std::string& path) const {
+    return std::find(_unopened.begin(), _unopened.end(), path) != _unopened.end();
+}
+
+// Beside a good save, a backup that does not read is worth nothing: a copy of the save takes its place.
+void DataHelper::CheckBackup(const std::string& backupPath) {
+    ReadOutcome backup = ReadSave(backupPath);
+    if (backup.data || backup.status == SaveFile::ReadStatus::Missing) return;
+    std::string message = "The backup could not be read (" + backup.error + ")";
+    if (backup.status == SaveFile::ReadStatus::Denied) {
+        Debug::LogError(message + "." + KeptAs(backupPath, "The unreadable backup", true));
+        return;
+    }
+    std::string error = SaveFile(SavePath()).ReplaceBackup();
+    if (error.empty()) {
+        Debug::Log(message + "; it was replaced with a copy of the save file.");
+    } else {
+        Debug::LogError(message + " and could not be replaced (" + error + ")");
+    }
 }
 
 void DataHelper::ResetStatics() { onSaveEconomy = nullptr; }

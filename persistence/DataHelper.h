@@ -65,7 +65,9 @@ private:
     bool HasDataDirectory() const;
     ReadOutcome ReadSave(const std::string& path) const;
     std::string KeepAside(const std::string& path);
-    std::string KeptAs(const std::string& path, const std::string& what);
+    std::string KeptAs(const std::string& path, const std::string& what, bool denied = false);
+    void CheckBackup(const std::string& backupPath);
+    bool Unopened(const std::string& path) const;
     bool MovePendingAside(std::string* error);
     std::string UtcStamp() const;
     // The web build's cloud saves; this build keeps its saves on the device.
@@ -81,5 +83,8 @@ private:
     bool _isFirstLaunch = false;
     // Unreadable files that could not be renamed yet; no save may replace them until they are.
     std::vector<std::string> _keepAside;
+    // Files that were there at start but could not be opened (no permission): nobody saw what they hold,
+    // so no save replaces them in this run.
+    std::vector<std::string> _unopened;
     engine::Connection _sceneChanged;
 };

@@ -31,25 +31,28 @@ TEST_F(SaveFileTest, EachSaveKeepsThePreviousOneAsTheBackup) {
     SaveCoins(30);
     EXPECT_EQ(CoinsIn(SavePath()), 30);
     EXPECT_EQ(CoinsIn(BackupPath()), 20);
-    EXPECT_FALSE(fs::exists(dir_ / "MySaveDataJSON.dat.tmp"));
+    EXPECT_TRUE(FilesStartingWith("MySaveDataJSON.dat.tmp").empty());
 }
 
-// A directory where the temporary file has to go makes its creation fail, for root too.
+// A save too large to be a save file is refused before anything is touched, for root too.
 TEST_F(SaveFileTest, AFailedWriteLeavesTheSaveAsItWasAndTheNextSaveTriesAgain) {
     Launch();
     SaveCoins(10);
     SaveCoins(20);
     const Bytes before = ReadBytes(SavePath()), backupBefore = ReadBytes(BackupPath());
-    fs::create_directory(dir_ / "MySaveDataJSON.dat.tmp");
+    store().SetString("TOO_MUCH", std::string(SaveFile::kMaxBytes, 'x'));
 
     SaveCoins(30);
     EXPECT_EQ(ReadBytes(SavePath()), before);
     EXPECT_EQ(ReadBytes(BackupPath()), backupBefore);
     EXPECT_EQ(LoggedCount("Saved"), 2u);
     ASSERT_EQ(engine().log().lines().back().level, engine::LogLevel::Error);
-    EXPECT_NE(engine().log().lines().back().text.find("The game could not be saved"), std::string::npos);
+    EXPECT_NE(engine().log().lines().back().text.find("The game could not be saved (the save would hold "),
+              std::string::npos);
+    EXPECT_TRUE(Logged("bytes, more than the 16 MiB a save file can have); the previous save file is unchanged"));
+    EXPECT_TRUE(FilesStartingWith("MySaveDataJSON.dat.tmp").empty());
 
-    fs::remove(dir_ / "MySaveDataJSON.dat.tmp");
+    store().SetString("TOO_MUCH", "");
     store().Save();
     EXPECT_EQ(CoinsIn(SavePath()), 30);
     EXPECT_EQ(CoinsIn(BackupPath()), 20);
