@@ -4,10 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file/Read.h"
+#include "platform/file/Write.h"
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/DumpText.h"
 #include "platform/nrbf/Encoder.h"
-#include "platform/nrbf/FileIo.h"
 #include "platform/nrbf/Ops.h"
 
 namespace {
@@ -35,14 +36,15 @@ int Fail(const std::string& message) {
     return kFailed;
 }
 
-// Reads and decodes FILE; on failure prints why and returns false.
+// Reads and decodes FILE with the game's own limit, so that "check" passes exactly what the game would load;
+// on failure prints why and returns false.
 bool Load(const std::string& path, nrbf::SaveData& data) {
-    std::vector<uint8_t> bytes;
-    if (auto why = nrbf::ReadFileBytes(path, bytes)) {
-        Fail(*why);
+    fileio::Result<std::vector<uint8_t>> bytes = fileio::ReadFile(path, fileio::kMaxFileBytes);
+    if (!bytes) {
+        Fail(bytes.message());
         return false;
     }
-    nrbf::DecodeResult result = nrbf::Decode(bytes);
+    nrbf::DecodeResult result = nrbf::Decode(bytes.value());
     if (!result.ok()) {
         Fail(path + ": " + result.error->ToString());
         return false;
@@ -67,13 +69,15 @@ int Check(const std::string& path) {
 }
 
 int Replay(const std::string& opsPath, const std::string& outPath) {
-    std::vector<uint8_t> bytes;
-    if (auto why = nrbf::ReadFileBytes(opsPath, bytes)) return Fail(*why);
-    nrbf::OpsResult ops = nrbf::ParseOps(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    fileio::Result<std::string> text = fileio::ReadTextFile(opsPath);
+    if (!text) return Fail(text.message());
+    nrbf::OpsResult ops = nrbf::ParseOps(text.value());
     if (!ops.ok()) return Fail(opsPath + ": " + ops.error->ToString());
     nrbf::SaveData data;
     nrbf::ApplyOps(data, ops.ops);
-    if (auto why = nrbf::WriteFileAtomically(outPath, nrbf::Encode(data))) return Fail(*why);
+    fileio::Result<fileio::Written> written = fileio::WriteFileAtomically(outPath, nrbf::Encode(data));
+    if (!written) return Fail(written.message());
+    if (!written->warning.empty()) std::fprintf(stderr, "dragonegg-save: %s\n", written->warning.c_str());
     return kOk;
 }
 
