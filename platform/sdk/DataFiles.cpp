@@ -1,10 +1,7 @@
 #include "platform/sdk/DataFiles.h"
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace sdk {
 namespace {
@@ -44,45 +41,6 @@ std::optional<std::string> DataFilePath(const std::string& dataDir, std::string_
     std::string dir = dataDir;
     if (dir.back() != '/') dir.push_back('/');
     return dir + SafeFileName(fileName);
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << contents;
-        out.flush();
-        if (!out) {
-            if (error) *error = "cannot write " + tmp + ": " + std::strerror(errno);
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        if (error) *error = "cannot replace " + path + ": " + std::strerror(errno);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool AppendLine(const std::string& path, const std::string& line, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << line << '\n';
-    out.flush();
-    if (!out) {
-        if (error) *error = "cannot append to " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 }  // namespace sdk

@@ -1,5 +1,6 @@
 #pragma once
-// Files the local providers keep in the application's data directory.
+// Where the local providers keep their files in the application's data directory. The files themselves are
+// read and written with platform/file: bounded reads, atomic writes, whole-line appends.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +14,5 @@ std::string SafeFileName(std::string_view text);
 
 // dataDir/fileName with fileName made safe; empty when there is no data directory to write to.
 std::optional<std::string> DataFilePath(const std::string& dataDir, std::string_view fileName);
-
-// Writes through a temporary file and a rename, so a crash never leaves half a file under the real name.
-bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string* error);
-bool AppendLine(const std::string& path, const std::string& line, std::string* error);
-std::optional<std::string> ReadWholeFile(const std::string& path);
 
 }  // namespace sdk

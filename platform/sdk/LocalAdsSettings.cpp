@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/file/Read.h"
+#include "platform/file/Write.h"
 #include "platform/sdk/DataFiles.h"
 
 namespace sdk {
@@ -86,13 +88,19 @@ LoadedAdsSettings LoadAdsSettings(const std::string& dataDir) {
     LoadedAdsSettings out;
     auto path = DataFilePath(dataDir, LocalAdsSettings::kFileName);
     if (!path) return out;
-    auto text = ReadWholeFile(*path);
-    if (!text) {
-        std::string error;
-        if (!WriteFileAtomically(*path, AdsSettingsJson(out.settings), &error)) out.problems.push_back(error);
+    fileio::Result<std::string> text = fileio::ReadTextFile(*path);
+    if (!text && text.kind() == fileio::ErrorKind::Missing) {
+        fileio::Result<fileio::Written> written = fileio::WriteFileAtomically(*path, AdsSettingsJson(out.settings));
+        if (!written || !written->warning.empty())
+            out.problems.push_back(written ? written->warning : written.message());
         return out;
     }
-    json doc = json::parse(*text, nullptr, false);
+    // A file that is there but does not read (no permission, too large, a directory) is the user's to mend.
+    if (!text) {
+        out.problems.push_back(text.message() + "; using the defaults for everything");
+        return out;
+    }
+    json doc = json::parse(text.value(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         out.problems.push_back("the file is not a JSON object; using the defaults for everything");
         return out;

@@ -1,9 +1,7 @@
 #include "platform/sdk/LocalAnalyticsProvider.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
@@ -38,25 +36,24 @@ std::string LocalAnalyticsProvider::EventLine(double utcSeconds, const std::stri
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-LocalAnalyticsProvider::~LocalAnalyticsProvider() { close(); }
-
-void LocalAnalyticsProvider::close() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
-}
-
-// Each line is flushed as it is written, so the file is whole whenever the game stops. A write that fails
-// is tried once more on a freshly opened file, in case the old handle went bad.
+// A write that fails is tried once more on a freshly opened file, in case the old one went bad; a line
+// cut short by a failed write is ended before the next one starts.
 bool LocalAnalyticsProvider::append(const std::string& line, std::string* error) {
     auto path = DataFilePath(dataDir_, kFileName);
     if (!path) return false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!file_) file_ = std::fopen(path->c_str(), "ab");
-        if (file_ && std::fwrite(line.data(), 1, line.size(), file_) == line.size() && std::fputc('\n', file_) != EOF &&
-            std::fflush(file_) == 0)
-            return true;
-        *error = "cannot append to " + *path + ": " + std::strerror(errno);
-        close();
+        if (!file_) {
+            fileio::Result<fileio::Appender> opened = fileio::Appender::Open(*path);
+            if (!opened) {
+                *error = opened.message();
+                continue;
+            }
+            file_.emplace(std::move(opened).value());
+        }
+        fileio::Result<void> appended = file_->Append(line);
+        if (appended) return true;
+        *error = appended.message();
+        file_.reset();
     }
     return false;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Analytics kept on the desktop: every event becomes one JSON line in "analytics.jsonl" in the data
 // directory, {"time": "<UTC, ISO 8601>", "event": "<name>", "params": {...}}, stamped by the engine's clock.
-#include <cstdio>
+#include <optional>
 #include <string>
 
+#include "platform/file/Append.h"
 #include "platform/sdk/Analytics.h"
 
 namespace sdk {
@@ -19,7 +20,6 @@ public:
 
     explicit LocalAnalyticsProvider(std::string dataDir, std::string hostClassName = kDefaultHostClass)
         : dataDir_(std::move(dataDir)), hostClass_(std::move(hostClassName)) {}
-    ~LocalAnalyticsProvider() override;
     LocalAnalyticsProvider(const LocalAnalyticsProvider&) = delete;
     LocalAnalyticsProvider& operator=(const LocalAnalyticsProvider&) = delete;
 
@@ -35,13 +35,12 @@ public:
 
 private:
     bool append(const std::string& line, std::string* error);
-    void close();
 
     std::string dataDir_;
     std::string hostClass_;
     bool reportedFailure_ = false;
     // Kept open between events: opening and closing the file for every tap was most of a frame's cost.
-    std::FILE* file_ = nullptr;
+    std::optional<fileio::Appender> file_;
 };
 
 }  // namespace sdk

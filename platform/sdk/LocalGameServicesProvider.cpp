@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/file/Read.h"
+#include "platform/file/Write.h"
 #include "platform/sdk/DataFiles.h"
 #include "platform/sdk/Dispatcher.h"
 #include "platform/sdk/LeaderboardOverlay.h"
@@ -17,6 +19,30 @@ namespace {
 
 void Deliver(std::function<void()> fn) {
     if (engine::Engine* e = engine::Engine::Current()) Dispatcher::Of(*e).Post(std::move(fn));
+}
+
+struct KeptScore {
+    std::optional<long> best;
+    bool replaceable = true;  // false when the file is there but could not be read: it is left as it is
+};
+
+KeptScore ReadKeptScore(const std::string& path) {
+    KeptScore kept;
+    fileio::Result<std::string> text = fileio::ReadTextFile(path);
+    if (!text) {
+        if (text.kind() == fileio::ErrorKind::Missing) return kept;
+        kept.replaceable = false;
+        engine::Debug::LogError("Leaderboard file " + path + " cannot be read (" + text.message() +
+                                "); its score is not counted");
+        return kept;
+    }
+    auto doc = nlohmann::json::parse(text.value(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("best") || !doc["best"].is_number_integer()) {
+        engine::Debug::LogError("Leaderboard file " + path + " is damaged; its score is not counted");
+        return kept;
+    }
+    kept.best = doc["best"].get<long>();
+    return kept;
 }
 
 }  // namespace
@@ -62,30 +88,31 @@ std::optional<std::string> LocalGameServicesProvider::LeaderboardPath(const std:
 
 std::optional<long> LocalGameServicesProvider::BestScore(const std::string& id) const {
     auto path = LeaderboardPath(id);
-    auto text = path ? ReadWholeFile(*path) : std::nullopt;
-    if (!text) return std::nullopt;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("best") || !doc["best"].is_number_integer()) {
-        engine::Debug::LogError("Leaderboard file " + *path + " is damaged; its score is not counted");
-        return std::nullopt;
-    }
-    return doc["best"].get<long>();
+    return path ? ReadKeptScore(*path).best : std::nullopt;
 }
 
 bool LocalGameServicesProvider::StoreBest(long score, const std::string& id) {
-    auto best = BestScore(id);
-    if (best && *best >= score) return true;
     auto path = LeaderboardPath(id);
     if (!path) return false;
+    KeptScore kept = ReadKeptScore(*path);
+    if (kept.best && *kept.best >= score) return true;
+    if (!kept.replaceable) {
+        engine::Debug::LogError("Leaderboard score not kept: " + *path +
+                                " is left as it is, since it could not be read");
+        return false;
+    }
     nlohmann::ordered_json doc;
     doc["leaderboard"] = id;
     doc["player"] = playerName_;
     doc["best"] = score;
-    std::string error;
-    if (WriteFileAtomically(*path, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error))
-        return true;
-    engine::Debug::LogError("Leaderboard score not kept: " + error);
-    return false;
+    fileio::Result<fileio::Written> written =
+        fileio::WriteFileAtomically(*path, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    if (!written) {
+        engine::Debug::LogError("Leaderboard score not kept: " + written.message());
+        return false;
+    }
+    if (!written->warning.empty()) engine::Debug::LogError("Leaderboard score kept, but " + written->warning);
+    return true;
 }
 
 void LocalGameServicesProvider::ReportScore(long score, const std::string& id, std::function<void(bool)> onDone) {

@@ -1,5 +1,8 @@
 // "ads.json": written with the defaults when missing; a bad value is named and replaced by its default.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +41,18 @@ TEST(AdsSettingsTest, GoodValuesAreRead) {
     EXPECT_EQ(loaded.settings.units.interstitial, "i");
     EXPECT_EQ(loaded.settings.units.rewarded, "r");
     EXPECT_EQ(loaded.settings.units.banner, "b");
+}
+
+// A named pipe under the name would have held the game waiting for a writer; it is refused at once.
+TEST(AdsSettingsTest, AFileThatDoesNotReadGivesTheDefaultsAndIsLeftAsItIs) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("ads.json").c_str(), 0644), 0);
+    sdk::LoadedAdsSettings loaded = sdk::LoadAdsSettings(dir.path());
+    ASSERT_EQ(loaded.problems.size(), 1u);
+    EXPECT_EQ(loaded.problems[0],
+              dir.File("ads.json") + " is not a regular file (it is a named pipe); using the defaults for everything");
+    EXPECT_FLOAT_EQ(loaded.settings.loadSeconds, sdk::LocalAdsSettings{}.loadSeconds);
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("ads.json")));
 }
 
 struct BadValue {

@@ -34,6 +34,21 @@ TEST(LocalAnalyticsTest, EventsAreAppendedToTheFileInTheDataDirectory) {
               "\"TheEgg\",\"screen_class\":\"SDLActivity\"}}\n");
 }
 
+// A run that ended part way through a line (a full disk) leaves it torn; the next event starts afresh.
+TEST(LocalAnalyticsTest, ALineLeftTornByAnEarlierRunDoesNotSwallowTheNextEvent) {
+    TempDir dir;
+    dir.Write("analytics.jsonl", "{\"time\":\"2026-12-22T23:35:09.000Z\",\"event\":\"FE");
+    engine::Engine engine;
+    engine.SetClock(std::make_unique<engine::SimulatedClock>(1797982510.0));
+    sdk::LocalAnalyticsProvider analytics(dir.path());
+    analytics.LogEvent("FEED");
+    analytics.LogEvent("FEED");
+    EXPECT_EQ(dir.Read("analytics.jsonl"),
+              "{\"time\":\"2026-12-22T23:35:09.000Z\",\"event\":\"FE\n"
+              "{\"time\":\"2026-12-22T23:35:10.000Z\",\"event\":\"FEED\",\"params\":{}}\n"
+              "{\"time\":\"2026-12-22T23:35:10.000Z\",\"event\":\"FEED\",\"params\":{}}\n");
+}
+
 TEST(LocalAnalyticsTest, WithoutADataDirectoryEventsAreDroppedWithOneError) {
     engine::Engine engine;
     sdk::LocalAnalyticsProvider analytics("");

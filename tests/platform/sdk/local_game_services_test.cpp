@@ -1,5 +1,6 @@
 // The desktop's game services: a local profile, the best score kept per leaderboard in the data directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -58,6 +59,21 @@ TEST_F(LocalGameServicesTest, KeepsTheBestScoreAcrossRunsAndRefusesScoresWhileSi
     sdk::LocalGameServicesProvider nextRun(dir.path(), "Ann");
     EXPECT_EQ(nextRun.BestScore("board"), 70);
     EXPECT_EQ(nextRun.BestScore("other"), std::nullopt);
+}
+
+// Something under the leaderboard's name that does not read (here a named pipe, which would also have
+// held the game waiting for a writer) is neither counted nor replaced.
+TEST_F(LocalGameServicesTest, AFileThatDoesNotReadIsLeftAsItIs) {
+    services->Activate({});
+    SignIn();
+    const std::string path = *services->LeaderboardPath("board");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(services->BestScore("board"), std::nullopt);
+    EXPECT_EQ(Report(50), false);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    EXPECT_TRUE(engine.log().Contains("Leaderboard file " + path + " cannot be read (" + path +
+                                      " is not a regular file (it is a named pipe)); its score is not counted"));
+    EXPECT_TRUE(engine.log().Contains("Leaderboard score not kept: " + path + " is left as it is"));
 }
 
 TEST_F(LocalGameServicesTest, LeaderboardIdsCannotPlaceAFileOutsideTheDataDirectory) {
