@@ -31,6 +31,12 @@ bool EnsureDirectory(const std::string& dir, std::string* error) {
     return true;
 }
 
+fileio::Result<fileio::DirLock> LockDataDirectory(const std::string& dir) {
+    fileio::Result<fileio::DirLock> lock = fileio::TryLock(dir);
+    if (lock || lock.kind() != fileio::ErrorKind::InUse) return lock;
+    return fileio::Error{fileio::ErrorKind::InUse, "another copy of the game is running: " + lock.message()};
+}
+
 int SystemLanguageFromEnvironment() {
     using engine::SystemLanguage;
     static const std::map<std::string, SystemLanguage> codes = {

@@ -1,10 +1,12 @@
 // dragonegg: the game. See --help.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataDir.h"
 #include "app/FrontEnds.h"
 #include "app/Runner.h"
 #include "app/Signals.h"
@@ -29,12 +31,24 @@ int main(int argc, char** argv) {
 
     // Before any window opens: SDL leaves the handlers a program installed itself alone.
     app::InstallStopSignals();
+    // Declared before the runner, so that the lock outlasts the game's last write as the runner goes.
+    std::optional<fileio::DirLock> dataLock;
     app::Runner runner(o);
     std::string error;
     if (!runner.Prepare(&error)) {
         std::fprintf(stderr, "dragonegg: %s\n", error.c_str());
         return runner.script().error.empty() ? 1 : 2;
     }
+    // Before anything reads or writes the data directory: a second copy would save over this one's progress.
+    fileio::Result<fileio::DirLock> lock = app::LockDataDirectory(runner.engine().application().persistentDataPath);
+    if (!lock && lock.kind() == fileio::ErrorKind::InUse) {
+        std::fprintf(stderr, "dragonegg: %s\n", lock.message().c_str());
+        return 1;
+    }
+    if (lock)
+        dataLock.emplace(std::move(lock).value());
+    else
+        std::fprintf(stderr, "dragonegg: running without the data directory's lock: %s\n", lock.message().c_str());
     std::unique_ptr<engine::FrontEnd> frontEnd = app::MakeFrontEnd(o, &error);
     if (!frontEnd) {
         std::fprintf(stderr, "dragonegg: %s\n", error.c_str());

@@ -1,0 +1,29 @@
+// The game's hold on its data directory: a second copy is told which directory is taken, and why.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/DataDir.h"
+
+namespace {
+
+TEST(DataDirLockTest, ASecondCopyIsToldTheDirectoryIsInUse) {
+    std::string dir = (std::filesystem::temp_directory_path() / "dragonegg-lock-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    {
+        fileio::Result<fileio::DirLock> first = app::LockDataDirectory(dir);
+        ASSERT_TRUE(first) << first.message();
+        fileio::Result<fileio::DirLock> second = app::LockDataDirectory(dir);
+        ASSERT_FALSE(second);
+        EXPECT_EQ(second.kind(), fileio::ErrorKind::InUse);
+        EXPECT_EQ(second.message(), "another copy of the game is running: the directory " + dir +
+                                        " is in use by process " + std::to_string(::getpid()));
+    }
+    EXPECT_TRUE(app::LockDataDirectory(dir)) << "the lock goes with the copy that held it";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
