@@ -5,7 +5,7 @@
 
 #include "StoreRun.h"
 #include "persistence/SaveFile.h"
-#include "tests/file/FileTest.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ protected:
 TEST_F(SaveFileSafetyTest, ASaveThatCannotBeOpenedIsNeitherMovedAsideNorSavedOver) {
     TwoSaves();
     const Bytes save = ReadBytes(SavePath()), backup = ReadBytes(BackupPath());
-    file_test::MakeUnopenable(SavePath());
-    int code = file_test::InChild([&] {
-        if (!file_test::GiveUpRootRights()) return 2;
+    MakeUnopenable(SavePath());
+    int code = RunInChild([&] {
+        if (!GiveUpRootRights()) return 2;
         Launch();
         if (!Logged("The save file could not be read (cannot open " + SavePath().string() + ": permission denied)"))
             return 3;
@@ -63,10 +63,10 @@ TEST_F(SaveFileSafetyTest, ASaveThatCannotBeOpenedIsNeitherMovedAsideNorSavedOve
 TEST_F(SaveFileSafetyTest, ABackupThatCannotBeOpenedIsLeftAsItIsWhileTheGameSaves) {
     TwoSaves();
     const Bytes backup = ReadBytes(BackupPath());
-    file_test::MakeUnopenable(BackupPath());
+    MakeUnopenable(BackupPath());
     fs::permissions(SavePath(), fs::perms::all);  // the child, maybe "nobody", reads and replaces the save
-    int code = file_test::InChild([&] {
-        if (!file_test::GiveUpRootRights()) return 2;
+    int code = RunInChild([&] {
+        if (!GiveUpRootRights()) return 2;
         Launch();
         if (store().GetInt("COINS_COUNT") != 20) return 3;
         if (!Logged("The backup could not be read (cannot open " + BackupPath().string() + ": permission denied)."))

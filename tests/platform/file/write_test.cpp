@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/file/Write.h"
-#include "tests/file/FileTest.h"
+#include "tests/platform/file/FileTest.h"
 
 namespace {
 

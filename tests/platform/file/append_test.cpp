@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 
 #include "platform/file/Append.h"
-#include "tests/file/FileTest.h"
+#include "tests/platform/file/FileTest.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_F(AppendTest, ALineLeftTornByAnEarlierRunIsEndedFirst) {
 // The file-size limit of the process stands in for a full disk: the write stops part way through a line.
 TEST_F(AppendTest, AnAppendCutShortIsEndedByTheNextOne) {
     const std::string path = PathOf("events.jsonl");
-    int code = file_test::InChild([&] {
+    int code = RunInChild([&] {
         fileio::Result<fileio::Appender> log = fileio::Appender::Open(path);
         if (!log || !log->Append("first")) return 2;
         ::signal(SIGXFSZ, SIG_IGN);

@@ -4,7 +4,7 @@
 #include <sys/un.h>
 
 #include "platform/file/Read.h"
-#include "tests/file/FileTest.h"
+#include "tests/platform/file/FileTest.h"
 
 namespace {
 
@@ -110,10 +110,10 @@ TEST_F(ReadTest, AMissingFileIsToldApartFromOneThatCannotBeOpened) {
     EXPECT_EQ(fileio::ReadTextFile(PathOf("absent/below")).kind(), ErrorKind::Missing);
 
     Put("private", "secret");
-    file_test::MakeUnopenable(dir_ / "private");
+    MakeUnopenable(dir_ / "private");
     const std::string p = PathOf("private");
-    int code = file_test::InChild([&] {
-        if (!file_test::GiveUpRootRights()) return 2;
+    int code = RunInChild([&] {
+        if (!GiveUpRootRights()) return 2;
         fileio::Result<std::string> denied = fileio::ReadTextFile(p);
         if (denied || denied.kind() != ErrorKind::PermissionDenied) return 3;
         return denied.message() == "cannot open " + p + ": permission denied" ? 0 : 4;

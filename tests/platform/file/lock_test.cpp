@@ -3,7 +3,7 @@
 #include <signal.h>
 
 #include "platform/file/DirLock.h"
-#include "tests/file/FileTest.h"
+#include "tests/platform/file/FileTest.h"
 
 namespace {
 
