@@ -21,6 +21,12 @@ std::string DefaultDataDir() {
     return base + "/dragonegg/";
 }
 
+std::string ChosenDataDir(const std::string& given) {
+    std::string dir = given.empty() ? DefaultDataDir() : given;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
 bool EnsureDirectory(const std::string& dir, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);

@@ -9,6 +9,9 @@ namespace app {
 // place SDL's preference path gives on Linux.
 std::string DefaultDataDir();
 
+// The directory a run uses: the one given on the command line, or the default; without trailing slashes.
+std::string ChosenDataDir(const std::string& given);
+
 // Creates the directory (and its parents) when missing; false with a reason when it cannot.
 bool EnsureDirectory(const std::string& dir, std::string* error);
 

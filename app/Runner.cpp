@@ -55,8 +55,7 @@ bool Runner::Prepare(std::string* error) {
         }
     }
     auto& app = engine_->application();
-    app.persistentDataPath = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-    while (app.persistentDataPath.size() > 1 && app.persistentDataPath.back() == '/') app.persistentDataPath.pop_back();
+    app.persistentDataPath = ChosenDataDir(options_.dataDir);
     if (!EnsureDirectory(app.persistentDataPath, error)) return false;
     AssetsSearch assets = FindAssets(ExecutablePath(), std::getenv("DRAGONEGG_ASSETS"), DRAGONEGG_ASSETS_DIR);
     if (assets.dir.empty()) {

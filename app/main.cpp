@@ -11,6 +11,29 @@
 #include "app/Runner.h"
 #include "app/Signals.h"
 
+namespace {
+
+// False when another copy holds the data directory, said in one line. A directory that cannot be made is
+// left for the runner to report; a lock that cannot be taken for another reason only costs the guard.
+bool HoldDataDirectory(const app::Options& o, std::optional<fileio::DirLock>* held) {
+    const std::string dir = app::ChosenDataDir(o.dataDir);
+    std::string error;
+    if (!app::EnsureDirectory(dir, &error)) return true;
+    fileio::Result<fileio::DirLock> lock = app::LockDataDirectory(dir);
+    if (lock) {
+        held->emplace(std::move(lock).value());
+        return true;
+    }
+    if (lock.kind() == fileio::ErrorKind::InUse) {
+        std::fprintf(stderr, "dragonegg: %s\n", lock.message().c_str());
+        return false;
+    }
+    std::fprintf(stderr, "dragonegg: running without the data directory's lock: %s\n", lock.message().c_str());
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
@@ -31,24 +54,16 @@ int main(int argc, char** argv) {
 
     // Before any window opens: SDL leaves the handlers a program installed itself alone.
     app::InstallStopSignals();
-    // Declared before the runner, so that the lock outlasts the game's last write as the runner goes.
+    // Then: a second copy over the same directory would save over this one's progress, so it stops before
+    // it sets anything up. Declared before the runner, the lock outlasts the game's last write.
     std::optional<fileio::DirLock> dataLock;
+    if (!HoldDataDirectory(o, &dataLock)) return 1;
     app::Runner runner(o);
     std::string error;
     if (!runner.Prepare(&error)) {
         std::fprintf(stderr, "dragonegg: %s\n", error.c_str());
         return runner.script().error.empty() ? 1 : 2;
     }
-    // Before anything reads or writes the data directory: a second copy would save over this one's progress.
-    fileio::Result<fileio::DirLock> lock = app::LockDataDirectory(runner.engine().application().persistentDataPath);
-    if (!lock && lock.kind() == fileio::ErrorKind::InUse) {
-        std::fprintf(stderr, "dragonegg: %s\n", lock.message().c_str());
-        return 1;
-    }
-    if (lock)
-        dataLock.emplace(std::move(lock).value());
-    else
-        std::fprintf(stderr, "dragonegg: running without the data directory's lock: %s\n", lock.message().c_str());
     std::unique_ptr<engine::FrontEnd> frontEnd = app::MakeFrontEnd(o, &error);
     if (!frontEnd) {
         std::fprintf(stderr, "dragonegg: %s\n", error.c_str());
