@@ -16,7 +16,8 @@ protected:
         store().Save();
     }
     int CoinsIn(const fs::path& file) {
-        const int32_t* coins = DecodeFile(file).IntValues.Find("COINS_COUNT");
+        nrbf::SaveData data = DecodeFile(file);
+        const int32_t* coins = data.IntValues.Find("COINS_COUNT");
         return coins ? *coins : -1;
     }
     // A save of 20 coins with a backup of 10.
