@@ -2,17 +2,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/DataDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 TEST(DataDirLockTest, ASecondCopyIsToldTheDirectoryIsInUse) {
-    std::string dir = (std::filesystem::temp_directory_path() / "dragonegg-lock-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    TempDir tmp("lock");
+    const std::string& dir = tmp.path();
     {
         fileio::Result<fileio::DirLock> first = app::LockDataDirectory(dir);
         ASSERT_TRUE(first) << first.message();
@@ -23,7 +22,6 @@ TEST(DataDirLockTest, ASecondCopyIsToldTheDirectoryIsInUse) {
                                         " is in use by process " + std::to_string(::getpid()));
     }
     EXPECT_TRUE(app::LockDataDirectory(dir)) << "the lock goes with the copy that held it";
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

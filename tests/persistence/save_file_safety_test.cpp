@@ -29,7 +29,7 @@ protected:
     // The saves that went through; the test's own name may hold the word, so whole lines are counted.
     size_t Saves() const {
         size_t n = 0;
-        for (auto& line : engine_->log().lines()) n += line.text == "Saved";
+        for (auto& line : engine().log().lines()) n += line.text == "Saved";
         return n;
     }
     bool NothingBeside() const {

@@ -1,8 +1,7 @@
 #pragma once
-// A fresh directory per test (mkdtemp under the system's temporary directory, removed with everything in
-// it), and small helpers to plant files in it and look at what is there.
+// A fresh directory per test (the shared TempDir), and small helpers to plant files in it and look at what
+// is there.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 namespace file_test {
 
@@ -20,16 +20,6 @@ namespace fs = std::filesystem;
 
 class TempDirTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "dragonegg-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
     void Put(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name, std::ios::binary) << text;
@@ -48,7 +38,8 @@ protected:
     }
     std::vector<std::string> Names() const { return Names(dir_); }
 
-    fs::path dir_;
+    TempDir tmp_{"file"};
+    const fs::path dir_ = tmp_.path();
 };
 
 }  // namespace file_test
