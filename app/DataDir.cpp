@@ -37,8 +37,8 @@ bool EnsureDirectory(const std::string& dir, std::string* error) {
     return true;
 }
 
-fileio::Result<fileio::DirLock> LockDataDirectory(const std::string& dir) {
-    fileio::Result<fileio::DirLock> lock = fileio::TryLock(dir);
+fileio::Result<app::DirLock> LockDataDirectory(const std::string& dir) {
+    fileio::Result<app::DirLock> lock = app::TryLock(dir);
     if (lock || lock.kind() != fileio::ErrorKind::InUse) return lock;
     return fileio::Error{fileio::ErrorKind::InUse, "another copy of the game is running: " + lock.message()};
 }

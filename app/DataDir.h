@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/file/DirLock.h"
+#include "app/DirLock.h"
 
 namespace app {
 
@@ -18,7 +18,7 @@ bool EnsureDirectory(const std::string& dir, std::string* error);
 // The lock that keeps a second copy of the game off `dir` while this one runs, held until it is dropped.
 // InUse (another copy is running) is the one error that must stop the game: any other failure to lock
 // (a read-only directory, a filesystem without locks) leaves the game free to run.
-fileio::Result<fileio::DirLock> LockDataDirectory(const std::string& dir);
+fileio::Result<app::DirLock> LockDataDirectory(const std::string& dir);
 
 // English (10) or Russian (30) from the system's preferred languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG);
 // another language keeps its own engine number; English when nothing is set.

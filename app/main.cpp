@@ -15,11 +15,11 @@ namespace {
 
 // False when another copy holds the data directory, said in one line. A directory that cannot be made is
 // left for the runner to report; a lock that cannot be taken for another reason only costs the guard.
-bool HoldDataDirectory(const app::Options& o, std::optional<fileio::DirLock>* held) {
+bool HoldDataDirectory(const app::Options& o, std::optional<app::DirLock>* held) {
     const std::string dir = app::ChosenDataDir(o.dataDir);
     std::string error;
     if (!app::EnsureDirectory(dir, &error)) return true;
-    fileio::Result<fileio::DirLock> lock = app::LockDataDirectory(dir);
+    fileio::Result<app::DirLock> lock = app::LockDataDirectory(dir);
     if (lock) {
         held->emplace(std::move(lock).value());
         return true;
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     app::InstallStopSignals();
     // Then: a second copy over the same directory would save over this one's progress, so it stops before
     // it sets anything up. Declared before the runner, the lock outlasts the game's last write.
-    std::optional<fileio::DirLock> dataLock;
+    std::optional<app::DirLock> dataLock;
     if (!HoldDataDirectory(o, &dataLock)) return 1;
     app::Runner runner(o);
     std::string error;

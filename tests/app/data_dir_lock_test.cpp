@@ -13,9 +13,9 @@ TEST(DataDirLockTest, ASecondCopyIsToldTheDirectoryIsInUse) {
     TempDir tmp("lock");
     const std::string& dir = tmp.path();
     {
-        fileio::Result<fileio::DirLock> first = app::LockDataDirectory(dir);
+        fileio::Result<app::DirLock> first = app::LockDataDirectory(dir);
         ASSERT_TRUE(first) << first.message();
-        fileio::Result<fileio::DirLock> second = app::LockDataDirectory(dir);
+        fileio::Result<app::DirLock> second = app::LockDataDirectory(dir);
         ASSERT_FALSE(second);
         EXPECT_EQ(second.kind(), fileio::ErrorKind::InUse);
         EXPECT_EQ(second.message(), "another copy of the game is running: the directory " + dir +

@@ -1,4 +1,4 @@
-#include "platform/file/DirLock.h"
+#include "app/DirLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace fileio {
+namespace app {
 namespace {
 
 // The process id the holder wrote, or "" when there is none to read.
@@ -23,28 +23,31 @@ std::string HolderOf(int fd) {
 
 }  // namespace
 
-Result<DirLock> TryLock(const std::string& directory) {
+fileio::Result<DirLock> TryLock(const std::string& directory) {
     const std::string path =
         (directory.empty() || directory.back() == '/' ? directory : directory + "/") + kLockFileName;
     // flock() and not fcntl(): an fcntl lock belongs to the process, so a second open in the same process
     // would take it again and drop it on any close; a flock lock belongs to the open file, like a copy does.
-    posix::Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644));
+    fileio::posix::Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644));
     if (!fd.valid()) {
         if (errno == ELOOP)
-            return Error{ErrorKind::NotRegularFile, path + " is a symbolic link; the lock file cannot be one"};
-        return posix::FromErrno(errno, ErrorKind::WriteFailed, "cannot open the lock file " + path);
+            return fileio::Error{fileio::ErrorKind::NotRegularFile,
+                                 path + " is a symbolic link; the lock file cannot be one"};
+        return fileio::posix::FromErrno(errno, fileio::ErrorKind::WriteFailed, "cannot open the lock file " + path);
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return posix::FromErrno(errno, ErrorKind::WriteFailed, "cannot examine " + path);
-    if (!S_ISREG(st.st_mode)) return posix::NotRegular(path, st.st_mode);
+    if (::fstat(fd.get(), &st) != 0)
+        return fileio::posix::FromErrno(errno, fileio::ErrorKind::WriteFailed, "cannot examine " + path);
+    if (!S_ISREG(st.st_mode)) return fileio::posix::NotRegular(path, st.st_mode);
     int locked;
     do locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
-        if (errno != EWOULDBLOCK) return posix::FromErrno(errno, ErrorKind::WriteFailed, "cannot lock " + path);
+        if (errno != EWOULDBLOCK)
+            return fileio::posix::FromErrno(errno, fileio::ErrorKind::WriteFailed, "cannot lock " + path);
         std::string holder = HolderOf(fd.get());
-        return Error{ErrorKind::InUse, "the directory " + directory + " is in use by " +
-                                           (holder.empty() ? "another process" : "process " + holder)};
+        return fileio::Error{fileio::ErrorKind::InUse, "the directory " + directory + " is in use by " +
+                                                           (holder.empty() ? "another process" : "process " + holder)};
     }
     // Only the holder writes the file, and only after it holds the lock.
     std::string pid = std::to_string(::getpid()) + "\n";
@@ -55,4 +58,4 @@ Result<DirLock> TryLock(const std::string& directory) {
     return DirLock(std::move(fd), directory);
 }
 
-}  // namespace fileio
+}  // namespace app

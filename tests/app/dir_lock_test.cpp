@@ -2,7 +2,7 @@
 // holder, however the holder ends.
 #include <signal.h>
 
-#include "platform/file/DirLock.h"
+#include "app/DirLock.h"
 #include "tests/platform/file/FileTest.h"
 
 namespace {
@@ -14,16 +14,16 @@ class LockTest : public file_test::TempDirTest {};
 
 TEST_F(LockTest, ASecondTakerIsToldTheDirectoryIsInUseUntilTheFirstLetsGo) {
     {
-        fileio::Result<fileio::DirLock> first = fileio::TryLock(dir_.string());
+        fileio::Result<app::DirLock> first = app::TryLock(dir_.string());
         ASSERT_TRUE(first) << first.message();
         EXPECT_EQ(first->directory(), dir_.string());
-        fileio::Result<fileio::DirLock> second = fileio::TryLock(dir_.string() + "/");
+        fileio::Result<app::DirLock> second = app::TryLock(dir_.string() + "/");
         ASSERT_FALSE(second);
         EXPECT_EQ(second.kind(), ErrorKind::InUse);
         EXPECT_EQ(second.message(),
                   "the directory " + dir_.string() + "/ is in use by process " + std::to_string(::getpid()));
     }
-    EXPECT_TRUE(fileio::TryLock(dir_.string()));
+    EXPECT_TRUE(app::TryLock(dir_.string()));
 }
 
 // The child takes the lock and waits to be killed; the parent sees the lock held, then free once the
@@ -36,7 +36,7 @@ TEST_F(LockTest, TheLockIsReleasedWhenItsHolderDies) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(ready[0]);
-        fileio::Result<fileio::DirLock> held = fileio::TryLock(dir_.string());
+        fileio::Result<app::DirLock> held = app::TryLock(dir_.string());
         char said = held ? 'y' : 'n';
         if (::write(ready[1], &said, 1) != 1) ::_exit(1);
         for (;;) ::pause();
@@ -47,25 +47,25 @@ TEST_F(LockTest, TheLockIsReleasedWhenItsHolderDies) {
     ::close(ready[0]);
     EXPECT_EQ(said, 'y');
 
-    fileio::Result<fileio::DirLock> whileHeld = fileio::TryLock(dir_.string());
+    fileio::Result<app::DirLock> whileHeld = app::TryLock(dir_.string());
     ASSERT_FALSE(whileHeld);
     EXPECT_NE(whileHeld.message().find("process " + std::to_string(child)), std::string::npos);
 
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    fileio::Result<fileio::DirLock> after = fileio::TryLock(dir_.string());
+    fileio::Result<app::DirLock> after = app::TryLock(dir_.string());
     EXPECT_TRUE(after) << after.message();
 }
 
 TEST_F(LockTest, ALinkPlantedAsTheLockFileIsRefused) {
     Put("victim", "precious");
-    fs::create_symlink(dir_ / "victim", dir_ / fileio::kLockFileName);
-    fileio::Result<fileio::DirLock> refused = fileio::TryLock(dir_.string());
+    fs::create_symlink(dir_ / "victim", dir_ / app::kLockFileName);
+    fileio::Result<app::DirLock> refused = app::TryLock(dir_.string());
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.kind(), ErrorKind::NotRegularFile);
     EXPECT_EQ(Get("victim"), "precious");
-    EXPECT_EQ(fileio::TryLock(PathOf("absent")).kind(), ErrorKind::Missing);
+    EXPECT_EQ(app::TryLock(PathOf("absent")).kind(), ErrorKind::Missing);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/file/Posix.h"
 #include "platform/file/Result.h"
 
-namespace fileio {
+namespace app {
 
 // The file in the directory that carries the lock; it holds the holder's process id, for the message.
 inline constexpr const char* kLockFileName = ".lock";
@@ -21,16 +21,16 @@ public:
     const std::string& directory() const { return directory_; }
 
 private:
-    friend Result<DirLock> TryLock(const std::string& directory);
-    DirLock(posix::Fd fd, std::string directory) : fd_(std::move(fd)), directory_(std::move(directory)) {}
+    friend fileio::Result<DirLock> TryLock(const std::string& directory);
+    DirLock(fileio::posix::Fd fd, std::string directory) : fd_(std::move(fd)), directory_(std::move(directory)) {}
 
-    posix::Fd fd_;  // the lock lives as long as this descriptor
+    fileio::posix::Fd fd_;  // the lock lives as long as this descriptor
     std::string directory_;
 };
 
 // Takes the directory's lock without waiting. Errors: InUse (another open of the lock file holds it, in
 // this process or another; the message names the directory and, when known, the holder's process id),
 // Missing, PermissionDenied, NotRegularFile (the lock file's name is taken by something else), WriteFailed.
-Result<DirLock> TryLock(const std::string& directory);
+fileio::Result<DirLock> TryLock(const std::string& directory);
 
-}  // namespace fileio
+}  // namespace app
