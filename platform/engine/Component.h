@@ -38,7 +38,12 @@ public:
     void setEnabled(bool value);
     bool isActiveAndEnabled() const;
 
-    // Routines and timers belong to this component and end with it (and when its object is deactivated).
+    // Routines and timers belong to this component and end when it is destroyed. Deactivating its object (or
+    // a parent) stops its routines for good, but only holds its timers: they do not fire while the object is
+    // inactive, and on its first active frame again a timer that fell due meanwhile fires once, a repeating
+    // one then counting its period from that call without making up the calls it missed. The persistent
+    // objects that own the game's timers are never deactivated. Disabling the component alone
+    // (enabled = false) stops neither routines nor timers.
     RoutineId StartCoroutine(Routine routine);
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();

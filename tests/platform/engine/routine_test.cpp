@@ -128,6 +128,34 @@ TEST_F(RoutineTest, TimersFireInGameTimeAndEndWithTheirComponent) {
     EXPECT_EQ(once, 1);
 }
 
+TEST_F(RoutineTest, TimersWaitWhileTheObjectIsInactiveAndFireOnceWhenItIsBack) {
+    std::vector<std::string> calls;
+    host->InvokeRepeating([&] { calls.push_back("repeat"); }, 1.0f, 1.0f);
+    host->Invoke([&] { calls.push_back("once"); }, 0.5f);
+    Frames(12);  // 0.2 s
+    host->gameObject().SetActive(false);
+    Frames(60 * 5);
+    EXPECT_TRUE(calls.empty()) << "nothing fires on an inactive object";
+    host->gameObject().SetActive(true);
+    Frames(1);
+    // Both fell due while it was away: each fires once, none makes up the calls it missed.
+    EXPECT_EQ(calls, (std::vector<std::string>{"repeat", "once"}));
+    Frames(60 - 1);
+    EXPECT_EQ(calls.size(), 2u);
+    Frames(1);  // a whole period after the late call
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(RoutineTest, ADisabledComponentKeepsItsRoutinesAndTimers) {
+    int fired = 0;
+    host->StartCoroutine(host->Forever());
+    host->InvokeRepeating([&] { ++fired; }, 0.5f, 0.5f);
+    host->setEnabled(false);
+    Frames(60);
+    EXPECT_EQ(host->trace.size(), 60u);
+    EXPECT_EQ(fired, 2);
+}
+
 TEST(SimulatedClockTest, AdvancesWithGameTimeAndShifts) {
     Engine engine;
     engine.SetClock(std::make_unique<SimulatedClock>(1797982510.0, 3 * 3600));
