@@ -9,10 +9,10 @@
 #include "gameplay/TapController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/animation/AnimatorControllers.h"
 #include "platform/engine/animation/ProceduralClips.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/scene3d/MeshRenderer.h"
+#include "scenes/animation/AnimatorControllers.h"
 #include "scenes/art/DragonMeshes.h"
 #include "scenes/art/EggMesh.h"
 #include "scenes/art/MeshBuilder.h"
@@ -52,7 +52,7 @@ engine::MeshPtr GlintMesh() {
 
 engine::AnimatorControllerPtr EggController() {
     static engine::AnimatorControllerPtr controller =
-        engine::controllers::TapBounce(engine::clips::Still(), engine::clips::SquashAndStretch(0.3f, 0.2f));
+        controllers::TapBounce(engine::clips::Still(), engine::clips::SquashAndStretch(0.3f, 0.2f));
     return controller;
 }
 
@@ -62,7 +62,7 @@ engine::AnimatorControllerPtr DragonController() {
         auto idle = Layered("Idle", {Breathe(0.03f, 2.4f), WingFlap("leftWing", "rightWing", 18, 1.2f)});
         auto flap = Layered("Flap", {WingFlap("leftWing", "rightWing", 35, 0.5f), Bob(0.08f, 1.0f)});
         auto hop = Layered("Hop", {Hop(0.25f, 0.6f), WingFlap("leftWing", "rightWing", 30, 0.6f)});
-        return engine::controllers::Creature(idle, flap, hop);
+        return controllers::Creature(idle, flap, hop);
     }();
     return controller;
 }

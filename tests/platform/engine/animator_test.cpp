@@ -1,11 +1,14 @@
-// Animator controllers: parameters, transitions, and procedural offsets that never pile up.
+// The generic animator: parameters, transitions, and procedural offsets that never pile up. The controllers
+// here are the test's own; the game's are tested with the scene set-up.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/animation/AnimatorControllers.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/animation/ProceduralClips.h"
 
 using namespace engine;
 
@@ -23,53 +26,35 @@ Animator* Animated(Engine& e, AnimatorControllerPtr controller, Vec3 at = {}) {
     return o->AddComponent<Animator>(std::move(controller));
 }
 
-TEST(Animator, TapTriggerBouncesTheScaleOnceAndReturnsToRest) {
-    Engine e;
-    Animator* a = Animated(e, controllers::TapBounce());
-    Transform& t = a->transform();
-    t.setLocalScale({2, 2, 2});
-    StepFor(e, 0.1f);
-    EXPECT_EQ(a->currentStateName(), "Idle");
-    EXPECT_EQ(t.localScale(), Vec3(2, 2, 2));
-
-    a->SetTrigger("Tap Trigger");
-    e.Step(kFrame);
-    EXPECT_EQ(a->currentStateName(), "Tap");
-    EXPECT_FALSE(a->GetBool("Tap Trigger")) << "the transition uses the trigger up";
-    float lowest = 2, highest = 2;
-    for (int i = 0; i < 30; ++i) {
-        e.Step(kFrame);
-        lowest = std::min(lowest, t.localScale().y);
-        highest = std::max(highest, t.localScale().y);
-    }
-    EXPECT_LT(lowest, 1.8f);
-    EXPECT_GT(highest, 2.05f);
-    EXPECT_EQ(a->currentStateName(), "Idle");
-    EXPECT_NEAR(t.localScale().x, 2, 1e-5f);
-    EXPECT_NEAR(t.localScale().y, 2, 1e-5f);
+// One looping state.
+AnimatorControllerPtr Playing(AnimationClip clip) {
+    auto c = std::make_shared<AnimatorController>();
+    clip.loop = true;
+    c->defaultState = c->AddState("Play", std::move(clip));
+    return c;
 }
 
-TEST(Animator, ATapDuringTheBounceRestartsIt) {
-    Engine e;
-    Animator* a = Animated(e, controllers::TapBounce());
-    a->SetTrigger("Tap Trigger");
-    StepFor(e, 0.15f);
-    float before = a->currentNormalizedTime();
-    a->SetTrigger("Tap Trigger");
-    e.Step(kFrame);
-    EXPECT_EQ(a->currentStateName(), "Tap");
-    EXPECT_LT(a->currentNormalizedTime(), before);
+// `idle`, and `once` played from any state on the trigger "Go", then back to `idle`.
+AnimatorControllerPtr Triggered(AnimationClip idle, AnimationClip once) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("Go");
+    int idleState = c->AddState("Idle", std::move(idle));
+    int onceState = c->AddState("Once", std::move(once));
+    c->defaultState = idleState;
+    c->AddAnyStateTransition(onceState).When(ConditionMode::If, "Go");
+    c->AddTransition(onceState, idleState).ExitTime(1);
+    return c;
 }
 
 TEST(Animator, OffsetsLayerOverOtherMovementWithoutPilingUp) {
     Engine e;
-    Animator* a = Animated(e, controllers::TapBounce(clips::Bob(0.5f, 1.0f)), {0, 3, 0});
+    Animator* a = Animated(e, Triggered(clips::Bob(0.5f, 1.0f), clips::SquashAndStretch()), {0, 3, 0});
     a->applyRootMotion = false;
     Transform& t = a->transform();
     float maxDrift = 0;
     for (int i = 0; i < 600; ++i) {
         if (i == 300) t.setLocalPosition(t.localPosition() + Vec3{0, 10, 0});  // game code moves the egg
-        if (i % 37 == 0) a->SetTrigger("Tap Trigger");
+        if (i % 37 == 0) a->SetTrigger("Go");
         e.Step(kFrame);
         float base = i >= 300 ? 13.0f : 3.0f;
         maxDrift = std::max(maxDrift, std::fabs(t.localPosition().y - base));
@@ -84,7 +69,7 @@ TEST(Animator, RootMotionCarriesALoopsNetMovement) {
     AnimationClip walk{"walk", 1.0f, true, [](float t, Pose& p) { p.root().Translate({t, 0, 0}); }};
     for (bool rootMotion : {false, true}) {
         Engine e;
-        Animator* a = Animated(e, controllers::Creature(walk, clips::Still(), clips::Still()));
+        Animator* a = Animated(e, Playing(walk));
         a->applyRootMotion = rootMotion;
         StepFor(e, 3.5f);
         float x = a->transform().localPosition().x;
@@ -95,47 +80,13 @@ TEST(Animator, RootMotionCarriesALoopsNetMovement) {
     }
 }
 
-TEST(Animator, BoolDrivesASlidingPanel) {
-    Engine e;
-    Animator* a = Animated(e, controllers::SlidePanel({0, -800, 0}, 0.3f), {0, 100, 0});
-    Transform& t = a->transform();
-    e.Step(kFrame);
-    EXPECT_NEAR(t.localPosition().y, -700, 1e-3f);
-    a->SetBool("Show", true);
-    StepFor(e, 0.5f);
-    EXPECT_EQ(a->currentStateName(), "Up");
-    EXPECT_NEAR(t.localPosition().y, 100, 1e-3f);
-    a->SetBool("Show", false);
-    StepFor(e, 0.5f);
-    EXPECT_EQ(a->currentStateName(), "Down");
-    EXPECT_NEAR(t.localPosition().y, -700, 1e-3f);
-    EXPECT_FALSE(a->GetBool("Show"));
-}
-
-TEST(Animator, IntegerConditionsPickStatesAndCrossFade) {
-    Engine e;
-    Animator* a = Animated(e, controllers::Creature(clips::Still(), clips::Bob(1, 1), clips::Hop(1, 1)));
-    e.Step(kFrame);
-    a->SetInteger("State", 2);
-    EXPECT_EQ(a->GetInteger("State"), 2);
-    e.Step(kFrame);
-    EXPECT_EQ(a->currentStateName(), "State2");
-    EXPECT_TRUE(a->IsInTransition());
-    StepFor(e, 0.3f);
-    EXPECT_FALSE(a->IsInTransition());
-    a->SetInteger("State", 1);
-    e.Step(kFrame);
-    EXPECT_EQ(a->currentStateName(), "State1");
-}
-
 TEST(Animator, WingFlapTurnsTheNamedChildrenOnly) {
     Engine e;
     GameObject* dragon = e.CreateObject("Dragon");
     GameObject* body = e.CreateObject("Body", &dragon->transform());
     GameObject* left = e.CreateObject("WingL", &body->transform());
     GameObject* right = e.CreateObject("WingR", &body->transform());
-    dragon->AddComponent<Animator>(
-        controllers::Creature(clips::WingFlap("WingL", "Body/WingR", 40, 0.5f), clips::Still(), clips::Still()));
+    dragon->AddComponent<Animator>(Playing(clips::WingFlap("WingL", "Body/WingR", 40, 0.5f)));
     StepFor(e, 0.125f);  // a quarter flap: the wings are fully up
     auto angleZ = [](GameObject* g) {
         Vec3 r = g->transform().localRotation() * Vec3::right();
@@ -147,16 +98,41 @@ TEST(Animator, WingFlapTurnsTheNamedChildrenOnly) {
     EXPECT_EQ(body->transform().localRotation(), Quat::identity());
 }
 
+TEST(Animator, AnIntegerConditionPicksItsStateThroughACrossFade) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddInt("Mood");
+    int calm = c->AddState("Calm", clips::Still());
+    int lively = c->AddState("Lively", clips::Bob(1, 1));
+    c->defaultState = calm;
+    c->AddAnyStateTransition(lively).When(ConditionMode::Equals, "Mood", 1).Fade(0.2f).NoSelf();
+    c->AddAnyStateTransition(calm).When(ConditionMode::Equals, "Mood", 0).Fade(0.2f).NoSelf();
+    Engine e;
+    Animator* a = Animated(e, c);
+    e.Step(kFrame);
+    EXPECT_EQ(a->currentStateName(), "Calm");
+    a->SetInteger("Mood", 1);
+    e.Step(kFrame);
+    EXPECT_EQ(a->currentStateName(), "Lively");
+    EXPECT_TRUE(a->IsInTransition());
+    StepFor(e, 0.3f);
+    EXPECT_FALSE(a->IsInTransition());
+    // NoSelf: the condition, which still holds, does not restart the state it leads to.
+    const float before = a->currentNormalizedTime();
+    e.Step(kFrame);
+    EXPECT_EQ(a->currentStateName(), "Lively");
+    EXPECT_GT(a->currentNormalizedTime(), before);
+}
+
 TEST(Animator, UnknownParametersAreLoggedAndReadAsZero) {
     Engine e;
-    Animator* a = Animated(e, controllers::TapBounce());
+    Animator* a = Animated(e, Triggered(clips::Still(), clips::Hop()));
     a->SetBool("Show", true);
     EXPECT_TRUE(e.log().Contains("Parameter 'Show' does not exist."));
     EXPECT_FALSE(a->GetBool("Show"));
     EXPECT_EQ(a->GetInteger("State"), 0);
-    EXPECT_TRUE(a->HasParameter("Tap Trigger"));
+    EXPECT_TRUE(a->HasParameter("Go"));
     Animator* bare = Animated(e, nullptr);
-    bare->SetTrigger("Tap Trigger");
+    bare->SetTrigger("Go");
     e.Step(kFrame);
     EXPECT_TRUE(e.log().Contains("Animator is not playing an AnimatorController"));
 }

@@ -1,8 +1,12 @@
-#include "platform/engine/animation/AnimatorControllers.h"
+#include "scenes/animation/AnimatorControllers.h"
 
 #include <memory>
 
-namespace engine::controllers {
+namespace scenes::controllers {
+
+using engine::AnimatorController;
+using engine::ConditionMode;
+using engine::Vec3;
 
 AnimatorControllerPtr TapBounce(AnimationClip idle, AnimationClip tap) {
     auto c = std::make_shared<AnimatorController>();
@@ -42,4 +46,4 @@ AnimatorControllerPtr Creature(AnimationClip idle, AnimationClip state1, Animati
     return c;
 }
 
-}  // namespace engine::controllers
+}  // namespace scenes::controllers
