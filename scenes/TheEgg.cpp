@@ -7,6 +7,7 @@
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "scenes/CameraPaths.h"
 #include "scenes/EggBars.h"
 #include "scenes/EggSetup.h"
 #include "scenes/EggWorld.h"
@@ -36,6 +37,7 @@ engine::Transform& AddMainCanvas(engine::Engine& engine) { return AddCanvas(engi
 
 void BuildTheEgg(engine::Engine& engine, engine::Transform& canvas) {
     AddEggWorld(engine);
+    AddCameraPaths(engine);
     // Over the main screen, so that labels rise in front of the bars and buttons.
     engine::GameObject* labels = AddCanvas(engine, "TapLabelsCanvas", 10);
     if (!engine::EventSystem::current(engine)) engine.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();

@@ -49,6 +49,7 @@ const std::set<std::string> kGameStatics = {
     "Lang",
     "LevelManager",
     "Messenger",
+    "SplineController",
     "TapController",
     "sdk::Services",
 };
