@@ -139,10 +139,13 @@ SDL_Texture* SdlRenderer::TextureFor(const TexturePtr& texture) {
         if (up.texture) {
             SDL_UpdateTexture(up.texture, nullptr, texture->rgba.data(), texture->width * 4);
             SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
         }
         up.source = texture;
     }
+    // Asked at every use: a texture's filter may be changed after it was uploaded.
+    if (up.texture)
+        SDL_SetTextureScaleMode(up.texture,
+                                texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     up.lastUsed = frame_;
     return up.texture;
 }

@@ -119,5 +119,38 @@ TEST(OffscreenRendering, AFrameWithoutASizeOrAnUnwritablePathIsAnError) {
     EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos) << error;
 }
 
+TEST(OffscreenRendering, APointFilteredTextureKeepsHardPixelsWhereABilinearOneBlends) {
+    // Two pixels side by side, black and white, drawn 32 pixels wide: bilinear sampling makes greys between
+    // them, point sampling none.
+    auto MakeTexture = [](FilterMode filter) {
+        auto tex = std::make_shared<Texture>("pair", 2, 1);
+        for (int x = 0; x < 2; ++x) {
+            uint8_t* p = tex->pixel(x, 0);
+            p[0] = p[1] = p[2] = x == 0 ? 0 : 255;
+            p[3] = 255;
+        }
+        tex->filterMode = filter;
+        return tex;
+    };
+    struct Case {
+        FilterMode filter;
+        bool greys;
+    };
+    for (Case c : {Case{FilterMode::Point, false}, Case{FilterMode::Bilinear, true}}) {
+        SCOPED_TRACE(c.greys ? "bilinear" : "point");
+        DrawList list = Blank(32, 8);
+        AddQuad(list, 0, 0, 32, 8, Color{1, 1, 1, 1}, MakeTexture(c.filter));
+        OffscreenRenderer r;
+        std::string error;
+        ASSERT_TRUE(r.Render(list, &error)) << error;
+        int greys = 0;
+        for (int x = 0; x < 32; ++x) {
+            const int v = PixelAt(r.surface(), x, 4).r;
+            greys += v > 20 && v < 235;
+        }
+        EXPECT_EQ(greys > 0, c.greys) << greys << " grey columns";
+    }
+}
+
 }  // namespace
 #endif
