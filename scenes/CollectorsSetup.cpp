@@ -57,6 +57,8 @@ engine::AnimatorControllerPtr DiamondIconController() {
     return c;
 }
 
+}  // namespace
+
 void AddDiamondsCounter(engine::Engine& engine, engine::Transform& canvas) {
     engine::GameObject* counter = engine.CreateObject("DiamondsCounter", &canvas);
     engine::RectTransform::Ensure(*counter).Set({1, 1}, {1, 1}, {1, 1}, kCounterMargin, kCounterSize);
@@ -85,6 +87,8 @@ void AddDiamondsCounter(engine::Engine& engine, engine::Transform& canvas) {
     ui->_diamondIconAnimator = animator;
     counter->AddComponent<DiamondsCollectorUIManager>();
 }
+
+namespace {
 
 engine::ParticleSystem* AddBurst(engine::GameObject& pickup, engine::Color color) {
     engine::GameObject* burst = pickup.engine().CreateObject("Burst", &pickup.transform());

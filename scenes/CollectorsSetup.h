@@ -12,6 +12,9 @@ namespace scenes {
 // the main screen's root canvas; without one only the collectors are made.
 void AddCollectorsToMainScene(engine::Engine& engine, engine::Transform* canvas);
 
+// The diamonds counter (label and animated icon) at the top right of `canvas`; the collector scene shows it too.
+void AddDiamondsCounter(engine::Engine& engine, engine::Transform& canvas);
+
 // The pickup templates, as the spawn area uses them (exposed for tests and the test panel).
 engine::TemplatePtr MakeDiamondPickupTemplate();
 engine::TemplatePtr MakeCandyCanePickupTemplate();

@@ -1,9 +1,13 @@
 #include "scenes/Scenes.h"
 
+#include "platform/engine/Log.h"
 #include "scenes/AudioSetup.h"
+#include "scenes/CoinsCollectorScene.h"
+#include "scenes/CollectorUpgrades.h"
 #include "scenes/CollectorsSetup.h"
 #include "scenes/ContextObject.h"
 #include "scenes/TheEgg.h"
+#include "scenes/art/CollectorIcons.h"
 
 namespace scenes {
 
@@ -16,6 +20,11 @@ std::string AssetsDir(engine::Engine& engine) {
 
 void RegisterScenes(engine::Engine& engine) {
     InstallAudioLibrary(engine);
+    art::InstallCollectorIcons(engine);
+    // Read at start-up, so a broken asset is reported at once rather than when the player opens the collector.
+    std::string error;
+    std::shared_ptr<const CoinsCollectorUpgradeSetup> upgrades = LoadCollectorUpgrades(CollectorUpgradesPath(), &error);
+    if (!upgrades) engine.log().Error("The collector's upgrades could not be read: " + error);
     engine.RegisterScene(kMainScene, [](engine::Engine& e) {
         BuildContextObject(e);
         BuildAudioObjects(e);
@@ -23,8 +32,9 @@ void RegisterScenes(engine::Engine& engine) {
         // The collectors load their saved state before the economy starts and may add a bonus to the wallet.
         AddCollectorsToMainScene(e, &canvas);
         BuildTheEgg(e, canvas);
+        AddCoinsCollectorButton(e, canvas);
     });
-    engine.RegisterScene(kCollectorScene, [](engine::Engine&) {});
+    engine.RegisterScene(kCollectorScene, [upgrades](engine::Engine& e) { BuildCoinsCollectorScene(e, upgrades); });
 }
 
 }  // namespace scenes
