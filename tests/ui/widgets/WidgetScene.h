@@ -4,6 +4,7 @@
 // The two scene names are registered (each builds the same bare scene), so a scene button has somewhere to go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "context/SceneUtils.h"
 #include "localization/Lang.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/audio/AudioOutput.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/Canvas.h"
@@ -25,12 +27,7 @@ namespace widgets_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-inline void ResetStatics() {
-    Lang::ResetStatics();
-    AudioManager::ResetStatics();
-    SceneUtils::ResetStatics();
-    sdk::Services::ResetStatics();
-}
+inline void ResetStatics() { engine::ResetAllStatics(); }
 
 class WidgetScene : public ::testing::Test {
 protected:
