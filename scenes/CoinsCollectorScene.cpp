@@ -20,6 +20,7 @@
 #include "scenes/art/Backdrop.h"
 #include "scenes/art/Icons.h"
 #include "ui/widgets/CameraController.h"
+#include "ui/widgets/GameIconAnim.h"
 #include "ui/widgets/GoToSceneButton.h"
 #include "ui/widgets/GridLayout.h"
 
@@ -72,7 +73,7 @@ ButtonParts AddButton(engine::Transform& parent, const char* name, float y, Vec2
         ui::AddImage(*off, ui::Background(ui::Look::Grey, size))->setEnabled(false);
         engine::GameObject* icon = ui::AddChild(*obj, "VideoIcon", Place::At(0, 0.5f, {16, 0}, {76, 76}));
         engine::RectTransform::Ensure(*icon).setPivot({0, 0.5f});
-        ui::AddImage(*icon, art::MakeIcon(art::IconKind::Video))->preserveAspect = true;
+        ui::AddImage(*icon, ui::Icon(art::IconKind::Video))->preserveAspect = true;
         captionInset = 8;
     }
     // Beside the film strip, the caption keeps to the rest of the button.
@@ -88,7 +89,14 @@ void AddTitleAndPicture(engine::Transform& canvas) {
     ui::AddLocalizedLabel(*title, {84, kLight}, "COLLECTOR_TITLE", true);
     engine::GameObject* picture =
         ui::AddChild(e, canvas, "CollectorPicture", Place::At(0.5f, 1, {0, kPictureY}, {320, 320}));
-    ui::AddImage(*picture, art::MakeIcon(art::IconKind::Collector, 256))->preserveAspect = true;
+    ui::AddImage(*picture, ui::Icon(art::IconKind::Collector, 256))->preserveAspect = true;
+    // A glint on the coin at the chest's foot that pulses for ever, round its own middle.
+    engine::GameObject* glint =
+        ui::AddChild(e, canvas, "CollectorGlint", Place::At(0.5f, 1, {-84, kPictureY - 240}, {56, 56}));
+    engine::RectTransform::Ensure(*glint).setPivot({0.5f, 0.5f});
+    auto* image = ui::AddImage(*glint, art::MakeSparkle(64));
+    image->color = {1, 0.97f, 0.8f, 0.9f};
+    glint->AddComponent<GameIconAnim>();
 }
 
 // The fill bar with "stash/capacity" on it, and its label above.
@@ -105,7 +113,7 @@ CoinsBar* AddCoinsBar(engine::Transform& canvas) {
     engine::GameObject* area = ui::AddChild(*root, "Fill Area", Place::Fill(8));
     engine::GameObject* fill = ui::AddChild(*area, "Fill", Place::Fill());
     auto* fillImage = ui::AddImage(*fill, nullptr);
-    fillImage->color = {1.0f, 0.78f, 0.18f, 1};
+    fillImage->color = {0.96f, 0.6f, 0.1f, 1};  // deep enough for the white numbers over it
     fillImage->cornerRadius = 34;
 
     auto* slider = root->AddComponent<engine::Slider>();
@@ -131,7 +139,7 @@ void AddBackButton(engine::Transform& canvas) {
     engine::GameObject* back =
         ui::AddChild(canvas.gameObject().engine(), canvas, "BackToTheEggButton", Place::At(0, 0, {30, 30}, {130, 130}));
     engine::RectTransform::Ensure(*back).setPivot({0, 0});
-    ui::AddImage(*back, art::MakeIcon(art::IconKind::ArrowLeft), true)->preserveAspect = true;
+    ui::AddImage(*back, ui::Icon(art::IconKind::ArrowLeft), true)->preserveAspect = true;
     back->AddComponent<GoToSceneButton>()->scene = SCENE_NAME::TheEgg;
 }
 
@@ -204,7 +212,7 @@ void AddCoinsCollectorButton(engine::Engine& engine, engine::Transform& canvas) 
     ui::AddImage(*button, ui::Background(ui::Look::Cream, {230, 230}), true);
     engine::GameObject* icon = ui::AddChild(*button, "Icon", Place::At(0.5f, 1, {0, -10}, {160, 160}));
     engine::RectTransform::Ensure(*icon).setPivot({0.5f, 1});
-    ui::AddImage(*icon, art::MakeIcon(art::IconKind::Collector))->preserveAspect = true;
+    ui::AddImage(*icon, ui::Icon(art::IconKind::Collector))->preserveAspect = true;
     engine::GameObject* caption = ui::AddChild(*button, "Caption", Place::At(0.5f, 0, {0, 12}, {210, 60}));
     engine::RectTransform::Ensure(*caption).setPivot({0.5f, 0});
     ui::AddLocalizedLabel(*caption, {36, kInk}, "MAIN_BUTTON_COINS_COLLECTOR");

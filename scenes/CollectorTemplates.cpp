@@ -82,7 +82,7 @@ void BuildUpgradePanel(engine::GameObject& root) {
 
     engine::GameObject* close = ui::AddChild(root, "ButtonClose", Place::At(1, 1, {-30, -30}, {120, 120}));
     engine::RectTransform::Ensure(*close).setPivot({1, 1});
-    ui::AddImage(*close, art::MakeIcon(art::IconKind::Close), true)->preserveAspect = true;
+    ui::AddImage(*close, ui::Icon(art::IconKind::Close), true)->preserveAspect = true;
     view->buttonClose = close->AddComponent<engine::Button>();
 
     engine::GameObject* body = ui::AddChild(root, "Body", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -90}, {-40, -220}});

@@ -89,6 +89,15 @@ art::PanelStyle StyleOf(Look look) {
 
 }  // namespace
 
+engine::TexturePtr Icon(art::IconKind kind, int size) {
+    static std::mutex guard;
+    static std::map<std::pair<art::IconKind, int>, engine::TexturePtr> painted;
+    std::lock_guard<std::mutex> lock(guard);
+    engine::TexturePtr& t = painted[{kind, size}];
+    if (!t) t = art::MakeIcon(kind, size);
+    return t;
+}
+
 engine::TexturePtr Background(Look look, engine::Vec2 size) {
     // Painted on first use and kept: painting a panel takes a moment, and a few serve every button. The cache
     // holds only finished pictures, so it outlives scenes and tests alike without harm.

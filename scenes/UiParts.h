@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/render/DrawList.h"
+#include "scenes/art/Icons.h"
 
 namespace engine {
 class Image;
@@ -49,6 +50,10 @@ void Localize(engine::Text& label, const std::string& key, bool upperCase = fals
 // An image; raycastTarget says whether it takes presses.
 engine::Image* AddImage(engine::GameObject& obj, engine::TexturePtr sprite, bool raycastTarget = false);
 engine::RawImage* AddRawImage(engine::GameObject& obj, bool raycastTarget = false);
+
+// An icon of the game, painted once per kind and size and shared after (painting one takes milliseconds,
+// and scenes are built again and again).
+engine::TexturePtr Icon(art::IconKind kind, int size = 128);
 
 // The painted backgrounds, by the part they are for, for an element of `size` canvas units (painted at
 // half that in pixels, a phone's resolution for the reference canvas; each look and size once, then shared).

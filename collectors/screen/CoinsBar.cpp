@@ -3,8 +3,10 @@
 #include "collectors/CoinsCollector.h"
 #include "core/Messenger.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 
 engine::Ref<CoinsBar> CoinsBar::_instance;
+static const engine::StaticReset kReset{"CoinsBar", &CoinsBar::ResetStatics};
 
 void CoinsBar::Awake() {
     if (_instance && _instance.get() != this) {

@@ -3,10 +3,12 @@
 #include "collectors/screen/CoinsCollectorUpgradeButton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/StaticReset.h"
 #include "services/AnalyticsUtils.h"
 #include "ui/widgets/SlideUpView.h"
 
 engine::Ref<CoinsCollectorPowerUpView> CoinsCollectorPowerUpView::_instance;
+static const engine::StaticReset kReset{"CoinsCollectorPowerUpView", &CoinsCollectorPowerUpView::ResetStatics};
 
 void CoinsCollectorPowerUpView::Awake() {
     if (_instance && _instance.get() != this) {

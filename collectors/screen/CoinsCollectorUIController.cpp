@@ -14,6 +14,7 @@
 #include "localization/Lang.h"
 #include "persistence/CONS.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -25,6 +26,7 @@
 using engine::Debug;
 
 engine::Ref<CoinsCollectorUIController> CoinsCollectorUIController::_instance;
+static const engine::StaticReset kReset{"CoinsCollectorUIController", &CoinsCollectorUIController::ResetStatics};
 
 namespace {
 

@@ -14,6 +14,13 @@ std::shared_ptr<engine::Texture> Own(const engine::TexturePtr& painted, const ch
     return t;
 }
 
+// Painted once per process: every engine's resources copy the same pictures.
+template <class Paint>
+std::shared_ptr<engine::Texture> Cached(Paint paint) {
+    static const engine::TexturePtr picture = paint();
+    return Own(picture, picture->name.c_str());
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Texture> MakeGemShadowIcon(int size) {
@@ -34,10 +41,11 @@ std::shared_ptr<engine::Texture> MakePixelCapacityIcon() {
 
 void InstallCollectorIcons(engine::Engine& engine) {
     engine::Resources& resources = engine::Resources::Of(engine);
-    resources.AddTexture("imgs/icon_time", [] { return Own(MakeIcon(IconKind::Time), "icon_time"); });
-    resources.AddTexture("imgs/icon_gem_shadow", [] { return MakeGemShadowIcon(); });
-    resources.AddTexture("imgs/icon_capacity4", [] { return MakePixelCapacityIcon(); });
-    resources.AddTexture("imgs/video", [] { return Own(MakeIcon(IconKind::Video), "video"); });
+    resources.AddTexture("imgs/icon_time",
+                         [] { return Cached([] { return Own(MakeIcon(IconKind::Time), "icon_time"); }); });
+    resources.AddTexture("imgs/icon_gem_shadow", [] { return Cached([] { return MakeGemShadowIcon(); }); });
+    resources.AddTexture("imgs/icon_capacity4", [] { return Cached([] { return MakePixelCapacityIcon(); }); });
+    resources.AddTexture("imgs/video", [] { return Cached([] { return Own(MakeIcon(IconKind::Video), "video"); }); });
 }
 
 }  // namespace scenes::art
