@@ -99,6 +99,7 @@ TEST_P(CollectorCaptions, EveryCaptionFitsItsBox) {
     Tap("UpgradeButtonOpen");
     Frames(40);
     EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << "the upgrade panel";
+    EXPECT_FALSE(engine_->log().Contains("no translation for key")) << "every caption has its texts";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CollectorCaptions,
