@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "scenes/Scenes.h"
+
 namespace scenes {
 namespace {
 
@@ -82,7 +84,7 @@ std::string Where(const json& entry, size_t index) {
 
 }  // namespace
 
-std::string CollectorUpgradesPath() { return std::string(DRAGONEGG_ASSETS_DIR) + "/collector_upgrades.json"; }
+std::string CollectorUpgradesPath(engine::Engine& engine) { return AssetsDir(engine) + "/collector_upgrades.json"; }
 
 std::shared_ptr<const CoinsCollectorUpgradeSetup> ParseCollectorUpgrades(const std::string& text,
                                                                          const std::string& source,

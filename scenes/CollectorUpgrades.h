@@ -7,13 +7,15 @@
 #include <string>
 
 #include "collectors/screen/CoinsCollectorUpgradeSetup.h"
+#include "platform/engine/Engine.h"
 
 namespace scenes {
 
 // Every upgrade id starts so, which keeps the ids apart from the game's other saved flags.
 inline constexpr const char* kUpgradeIdPrefix = "CC_UPGRADE_";
 
-std::string CollectorUpgradesPath();
+// The asset in the game's assets folder, as the engine's application names it.
+std::string CollectorUpgradesPath(engine::Engine& engine);
 
 // The definitions, or nullptr with *error set.
 std::shared_ptr<const CoinsCollectorUpgradeSetup> LoadCollectorUpgrades(const std::string& path, std::string* error);

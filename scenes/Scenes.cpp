@@ -23,7 +23,8 @@ void RegisterScenes(engine::Engine& engine) {
     art::InstallCollectorIcons(engine);
     // Read at start-up, so a broken asset is reported at once rather than when the player opens the collector.
     std::string error;
-    std::shared_ptr<const CoinsCollectorUpgradeSetup> upgrades = LoadCollectorUpgrades(CollectorUpgradesPath(), &error);
+    std::shared_ptr<const CoinsCollectorUpgradeSetup> upgrades =
+        LoadCollectorUpgrades(CollectorUpgradesPath(engine), &error);
     if (!upgrades) engine.log().Error("The collector's upgrades could not be read: " + error);
     engine.RegisterScene(kMainScene, [](engine::Engine& e) {
         BuildContextObject(e);

@@ -4,13 +4,15 @@
 
 #include <set>
 
+#include "platform/engine/Engine.h"
 #include "scenes/CollectorUpgrades.h"
 
 namespace {
 
 TEST(CollectorUpgradesAsset, TheGameAssetHasEveryKindWithUniqueIdsAndSensiblePrices) {
     std::string error;
-    auto setup = scenes::LoadCollectorUpgrades(scenes::CollectorUpgradesPath(), &error);
+    engine::Engine engine;  // no assets folder chosen: the source tree's
+    auto setup = scenes::LoadCollectorUpgrades(scenes::CollectorUpgradesPath(engine), &error);
     ASSERT_TRUE(setup) << error;
     std::set<CC_UPGRADE_BUTTON_TYPE> kinds;
     std::set<std::string> ids;

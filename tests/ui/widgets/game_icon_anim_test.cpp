@@ -20,8 +20,12 @@ TEST_F(WidgetScene, TheIconPulsesBetweenItsScaleAndOneAndAHalfEveryTwoSeconds) {
         Frame();
         peak = std::max(peak, scale());
         low = std::min(low, scale());
-        if (i == 59) EXPECT_NEAR(scale(), 1.5f, 1e-3f) << "the top of the first pulse, a second in";
-        if (i == 119) EXPECT_NEAR(scale(), 0.8f, 1e-3f) << "back at its own scale two seconds in";
+        if (i == 59) {
+            EXPECT_NEAR(scale(), 1.5f, 1e-3f) << "the top of the first pulse, a second in";
+        }
+        if (i == 119) {
+            EXPECT_NEAR(scale(), 0.8f, 1e-3f) << "back at its own scale two seconds in";
+        }
     }
     EXPECT_NEAR(peak, 1.5f, 1e-3f);
     EXPECT_NEAR(low, 0.8f, 1e-3f);
