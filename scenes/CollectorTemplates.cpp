@@ -9,6 +9,7 @@
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Text.h"
 #include "scenes/UiParts.h"
+#include "scenes/animation/AnimatorControllers.h"
 #include "scenes/art/Icons.h"
 #include "ui/widgets/GridLayout.h"
 #include "ui/widgets/SlideUpView.h"
@@ -71,8 +72,7 @@ void BuildUpgradePanel(engine::GameObject& root) {
     ui::AddImage(root, ui::Background(ui::Look::Sheet, kUpgradePanelSize), true);
     auto* view = root.AddComponent<SlideUpView>();
     // Out of view: the panel's whole height and a margin below its place.
-    view->animator =
-        root.AddComponent<engine::Animator>(SlideUpView::MakeSlideController({0, -(kUpgradePanelSize.y + 60), 0}));
+    view->animator = root.AddComponent<engine::Animator>(controllers::SlidePanel({0, -(kUpgradePanelSize.y + 60), 0}));
 
     const ui::LabelStyle title{76, Color{0.4f, 0.2f, 0.05f, 1}};
     engine::GameObject* back = ui::AddChild(root, "TitlePowerUp", Place::At(0.5f, 1, {4, -96}, {800, 110}));

@@ -6,9 +6,7 @@
 #include <functional>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/animation/AnimatorController.h"
 
 namespace engine {
 class Animator;
@@ -40,11 +38,6 @@ public:
     // Wires the close button and puts the upper-cased "titlePowerUp" on both titles.
     void Start() override;
     void OnDestroy() override;
-
-    // The slide as an animator controller over the "Show" parameter: the panel rests `hiddenOffset` away
-    // from its placement (down and out of view) and moves to its placement and back in `seconds`, easing in
-    // and out. A change of mind half way waits for the slide under way to finish.
-    static engine::AnimatorControllerPtr MakeSlideController(engine::Vec3 hiddenOffset, float seconds = 0.35f);
 
 private:
     int _closeListener = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/ProceduralClips.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/ui/widgets/WidgetScene.h"
@@ -17,6 +18,22 @@ constexpr engine::Vec2 kPlaced{0, -300};      // where the open panel sits, canv
 constexpr engine::Vec3 kHidden{0, -1500, 0};  // how far down the closed panel rests
 constexpr float kSlideSeconds = 0.35f;
 
+// A slide over "Show" as the game's scenes set one up: held out of view, sliding in and back out.
+engine::AnimatorControllerPtr Slide() {
+    namespace clips = engine::clips;
+    using engine::ConditionMode;
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddBool("Show");
+    const int hidden = c->AddState("Hidden", clips::Hold(kHidden));
+    const int up = c->AddState("Up", clips::Slide(kHidden, {}, kSlideSeconds));
+    const int down = c->AddState("Down", clips::Slide({}, kHidden, kSlideSeconds));
+    c->defaultState = hidden;
+    c->AddTransition(hidden, up).When(ConditionMode::If, "Show");
+    c->AddTransition(up, down).When(ConditionMode::IfNot, "Show");
+    c->AddTransition(down, up).When(ConditionMode::If, "Show");
+    return c;
+}
+
 class SlideUpViewTest : public WidgetScene {
 protected:
     void Open(int language = int(engine::SystemLanguage::English)) {
@@ -24,7 +41,7 @@ protected:
         Load([this](engine::Engine& e, engine::Transform& canvas) {
             engine::GameObject* root = AddPanel(e, canvas, "SlideUpView", {1000, 1100}, kPlaced);
             view = root->AddComponent<SlideUpView>();
-            view->animator = root->AddComponent<engine::Animator>(SlideUpView::MakeSlideController(kHidden));
+            view->animator = root->AddComponent<engine::Animator>(Slide());
             view->_bodyContainer = e.CreateObject("Body", &root->transform());
             close = AddPanel(e, root->transform(), "Close", {120, 120}, {420, 470});
             view->buttonClose = close->AddComponent<engine::Button>();
