@@ -11,6 +11,8 @@
 #include "scenes/EggBars.h"
 #include "scenes/EggSetup.h"
 #include "scenes/EggWorld.h"
+#include "scenes/MainScreen.h"
+#include "scenes/ShopRow.h"
 #include "scenes/templates/FoodTemplates.h"
 #include "scenes/templates/TapLabelTemplate.h"
 
@@ -54,6 +56,8 @@ void BuildTheEgg(engine::Engine& engine, engine::Transform& canvas) {
     spawner->_feedBar = bars.feed;
     spawner->_explosionParticle = AddExplosion(engine);
     AddTapHint(engine, canvas);
+    AddShopRow(engine, setup);
+    AddMainScreens(engine, canvas);
 
     engine::InstallLocateOnScreen(engine);
 }

@@ -1,0 +1,71 @@
+#include "scenes/ScreenParts.h"
+
+#include <algorithm>
+
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+namespace scenes::parts {
+
+engine::GameObject* AddChild(engine::Transform& parent, const std::string& name, const Place& place) {
+    engine::GameObject* obj = parent.gameObject().engine().CreateObject(name, &parent);
+    engine::RectTransform::Ensure(*obj).Set(place.anchorMin, place.anchorMax, place.pivot, place.position, place.size);
+    return obj;
+}
+
+engine::GameObject* AddChild(engine::GameObject& parent, const std::string& name, const Place& place) {
+    return AddChild(parent.transform(), name, place);
+}
+
+engine::Text* AddLabel(engine::GameObject& obj, const std::string& text, float fontSize, engine::TextAlign align) {
+    auto* label = obj.AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = true;
+    label->alignment = align;
+    label->wrap = false;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Text* AddLabelChild(engine::GameObject& obj, const std::string& name, const std::string& text, float fontSize,
+                            float inset) {
+    return AddLabel(*AddChild(obj, name, Fill(inset)), text, fontSize);
+}
+
+engine::Image* AddRounded(engine::GameObject& obj, engine::Color color, float cornerRadius, bool raycastTarget) {
+    auto* image = obj.AddComponent<engine::Image>();
+    image->color = color;
+    image->cornerRadius = cornerRadius;
+    image->raycastTarget = raycastTarget;
+    return image;
+}
+
+engine::Image* AddPanelPicture(engine::GameObject& obj, engine::Vec2 size, const art::PanelStyle& style) {
+    auto* image = obj.AddComponent<engine::Image>();
+    // Painted at half the canvas size: the picture's own pixels at the usual 540-pixel-wide window.
+    image->sprite = art::MakePanel(std::max(8, int(size.x / 2)), std::max(8, int(size.y / 2)), style);
+    return image;
+}
+
+engine::Image* AddIcon(engine::GameObject& obj, const std::string& name, art::IconKind kind, const Place& place) {
+    auto* image = AddChild(obj, name, place)->AddComponent<engine::Image>();
+    image->sprite = art::MakeIcon(kind);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+art::PanelStyle GreenButton() { return {{0.55f, 0.86f, 0.36f}, {0.2f, 0.62f, 0.2f}, {0.1f, 0.36f, 0.12f}, 14, 3}; }
+art::PanelStyle BlueButton() { return {{0.45f, 0.72f, 1.0f}, {0.16f, 0.42f, 0.86f}, {0.08f, 0.2f, 0.5f}, 14, 3}; }
+art::PanelStyle GreyButton() { return {{0.72f, 0.72f, 0.74f}, {0.5f, 0.5f, 0.53f}, {0.3f, 0.3f, 0.33f}, 14, 3}; }
+art::PanelStyle CreamPanel() { return {{1.0f, 0.96f, 0.86f}, {0.98f, 0.85f, 0.62f}, {0.55f, 0.32f, 0.14f}, 24, 4}; }
+
+engine::Button* AddPanelButton(engine::GameObject& obj, engine::Vec2 size, const art::PanelStyle& style) {
+    AddPanelPicture(obj, size, style);
+    return obj.AddComponent<engine::Button>();
+}
+
+}  // namespace scenes::parts
