@@ -82,7 +82,10 @@ engine::GameObject* AddAdvertSection(engine::GameObject& panel, int bonus) {
     AddValue(*row, "+" + std::to_string(bonus));
     engine::GameObject* button = AddClickable(*row, "AdButton", BlueButton(), art::IconKind::Video);
     engine::GameObject* caption = &button->transform().Find("Caption")->gameObject();
-    caption->GetComponent<engine::Text>()->fontSize = 40;
+    // "Watch an ad" is short; its Russian takes two lines.
+    auto* text = caption->GetComponent<engine::Text>();
+    text->fontSize = 38;
+    text->wrap = true;
     caption->AddComponent<LocalizedText>()->key = "ADVERT_BUTTON_WATCH";
     return row;
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
 #include "services/AnalyticsUtils.h"
 #include "services/GPlayGames.h"
 #include "shop/EggShop.h"
@@ -180,5 +181,11 @@ void UIController::UpdateCoinsCollectorButtonState(bool isCoinsCollector) {
 
 void UIController::ButtonLeaderboardActivate(bool state) {
     if (!_showLeaderboardButton) return;
-    _showLeaderboardButton->gameObject().SetActive(state);
+    engine::GameObject& button = _showLeaderboardButton->gameObject();
+    button.SetActive(state);
+    if (!state) return;
+    // A shake shakes round the scale it starts from: one begun during another would leave the button
+    // at whatever size the first had reached, so the first is ended on its resting scale.
+    tween::KillTweensOf(button, true);
+    tween::ShakeScale(button.transform(), 1.0f, 1.0f, 10, 90.0f, true);
 }

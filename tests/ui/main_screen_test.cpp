@@ -1,5 +1,8 @@
 // The main screen's controller in the running scene: the tap power counter, the sound switch and its icons,
 // the music of the egg in play, the coins collector's unlock and the leaderboard button.
+#include <algorithm>
+#include <cmath>
+
 #include "collectors/CoinsCollector.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "tests/shop/ShopScene.h"
@@ -119,7 +122,19 @@ TEST_F(MainScreenScene, TheLeaderboardButtonAppearsOnSignInAndOpensTheLeaderboar
     ASSERT_TRUE(gameServices->AnswerSignIn(sdk::SignInStatus::Success));
     Frame();
     EXPECT_TRUE(Shown("LeaderboardButton"));
+
+    // It shakes for a second and comes to rest at its own size; a second sign-in during the shake too.
+    engine::Transform& button = Object("LeaderboardButton").transform();
+    float largest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        largest = std::max(largest, std::abs(button.localScale().x - 1.0f));
+    }
+    EXPECT_GT(largest, 0.05f);
+    Messenger::Broadcast(MessengerKeys::GooglePlayAuthOK);
     Seconds(1.1);
+    EXPECT_EQ(button.localScale(), engine::Vec3::one());
+
     TapObject("LeaderboardButton");
     EXPECT_EQ(gameServices->shownLeaderboards, std::vector<std::string>{"dragonegg.feedamount"});
 }
