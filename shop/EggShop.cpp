@@ -3,11 +3,13 @@
 #include "core/Messenger.h"
 #include "gameplay/TapController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "shop/ShopUtils.h"
 
 using engine::Debug;
 
 engine::Ref<EggShop> EggShop::Instance;
+static const engine::StaticReset kReset{"EggShop", &EggShop::ResetStatics};
 
 void EggShop::Awake() {
     if (Instance && Instance.get() != this) {

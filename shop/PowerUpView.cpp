@@ -10,6 +10,7 @@
 #include "gameplay/EggHelper.h"
 #include "gameplay/GameManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -20,6 +21,7 @@
 using engine::Debug;
 
 engine::Ref<PowerUpView> PowerUpView::Instance;
+static const engine::StaticReset kReset{"PowerUpView", &PowerUpView::ResetStatics};
 
 namespace {
 

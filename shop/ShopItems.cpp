@@ -2,6 +2,10 @@
 
 #include "core/Messenger.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
+
+DragonEggSetup::Entry ShopItems::currentItem;
+static const engine::StaticReset kReset{"ShopItems", &ShopItems::ResetStatics};
 
 void ShopItems::Initialize() { _eggs = _dragonEggSetup ? &_dragonEggSetup->GetAllDragonEggs() : nullptr; }
 

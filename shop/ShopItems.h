@@ -18,7 +18,7 @@ public:
     const std::vector<DragonEggSetup::Entry>& eggs() const { return _eggs ? *_eggs : kNoEggs; }
     int _currentItemIndex = 0;
     // The egg on show; it keeps the last one shown across scene loads.
-    static inline DragonEggSetup::Entry currentItem;
+    static DragonEggSetup::Entry currentItem;
     engine::Ref<IShopArrows> UIControllerInstance;
 
     void Initialize();

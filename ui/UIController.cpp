@@ -9,6 +9,7 @@
 #include "gameplay/DragonEggSpawner.h"
 #include "gameplay/GameManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticReset.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -21,6 +22,7 @@
 using engine::Debug;
 
 engine::Ref<UIController> UIController::Instance;
+static const engine::StaticReset kReset{"UIController", &UIController::ResetStatics};
 
 namespace {
 

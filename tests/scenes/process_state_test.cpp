@@ -45,6 +45,7 @@ const std::set<std::string> kGameStatics = {
     "DataHelper",
     "DiamondsCollector",
     "DragonEggSpawner",
+    "EggShop",
     "EggHelper",
     "FeedBar",
     "GameManager",
@@ -52,8 +53,11 @@ const std::set<std::string> kGameStatics = {
     "Lang",
     "LevelManager",
     "Messenger",
+    "PowerUpView",
+    "ShopItems",
     "SplineController",
     "TapController",
+    "UIController",
     "sdk::Services",
 };
 

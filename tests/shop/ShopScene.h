@@ -71,9 +71,6 @@ protected:
         camera = engine().CreateObject("FakeShopCamera")->AddComponent<FakeShopCamera>();
     }
 
-    // Game time, in frames of the fixture's length.
-    void Seconds(double s) { Frames(int(s * 60.0 + 0.5)); }
-
     // The shop button, then the whole trip.
     void GoToShop() {
         TapObject("EggShopButton");

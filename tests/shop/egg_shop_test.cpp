@@ -5,7 +5,6 @@
 #include "tests/shop/ShopScene.h"
 
 using namespace shop_test;
-using egg_test::BusLog;
 
 namespace {
 
@@ -41,7 +40,7 @@ TEST_F(ShopScene, TheDisplayEggsStandInARowFacingTheStopsAndTakeNoTaps) {
 }
 
 TEST_F(ShopScene, TheArrowsFollowTheCatalogueFromEndToEnd) {
-    BusLog bus({MessengerKeys::ShopItemChanged});
+    BusRecorder bus({MessengerKeys::ShopItemChanged});
     Frame();
     GoToShop();
     EXPECT_EQ(ShownEgg(), "GOLD");
@@ -108,7 +107,7 @@ TEST_F(ShopScene, APressWhileTheCameraIsStillSteppingIsIgnored) {
     Frame();
     GoToShop();
     TapObject("ShopItemNextButton");  // the camera sets off for stop 1 and has not arrived
-    BusLog bus({MessengerKeys::ShopItemChanged});
+    BusRecorder bus({MessengerKeys::ShopItemChanged});
     engine().log().Clear();
     TapObject("ShopItemNextButton");
     TapObject("ShopItemPrevButton");
@@ -139,7 +138,7 @@ TEST_F(ShopScene, AStepLeftUnfinishedOnAnEarlierVisitDoesNotLockStopZero) {
 }
 
 TEST_F(ShopScene, ATripHidesOneLayerAtThePressAndShowsTheOtherOnArrival) {
-    BusLog bus({MessengerKeys::CameraGoToShop, MessengerKeys::CameraGoToMainView});
+    BusRecorder bus({MessengerKeys::CameraGoToShop, MessengerKeys::CameraGoToMainView});
     Frame();
     ASSERT_TRUE(Shown("MainScreen"));
     EXPECT_FALSE(Shown("ShopScreen"));
