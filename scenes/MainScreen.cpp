@@ -77,9 +77,9 @@ engine::Button* AddLeaderboardButton(engine::GameObject& layer) {
     return obj->AddComponent<engine::Button>();
 }
 
-MainLayer AddMainLayer(engine::Transform& canvas) {
+MainLayer AddMainButtons(engine::GameObject& layer) {
     MainLayer m{};
-    m.root = AddChild(canvas, "MainScreen", Fill());
+    m.root = &layer;
     m.powerCounter = AddTapPowerCounter(*m.root);
     m.sound = AddSoundButton(*m.root);
     m.leaderboard = AddLeaderboardButton(*m.root);
@@ -92,8 +92,10 @@ MainLayer AddMainLayer(engine::Transform& canvas) {
 
 }  // namespace
 
-void AddMainScreens(engine::Engine& engine, engine::Transform& canvas) {
-    MainLayer main = AddMainLayer(canvas);
+engine::GameObject& AddMainScreenLayer(engine::Transform& canvas) { return *AddChild(canvas, "MainScreen", Fill()); }
+
+void AddMainScreens(engine::Engine& engine, engine::Transform& canvas, engine::GameObject& mainLayer) {
+    MainLayer main = AddMainButtons(mainLayer);
     // The shop screen's buttons start before the controller hides their layer, so that they are ready when
     // the camera first arrives.
     ShopLayer shop = AddShopLayer(canvas);

@@ -6,7 +6,11 @@
 
 namespace scenes {
 
-// Made after the egg's spawner, whose egg the controller's music follows when it starts.
-void AddMainScreens(engine::Engine& engine, engine::Transform& canvas);
+// The main screen layer, empty, over the whole canvas.
+engine::GameObject& AddMainScreenLayer(engine::Transform& canvas);
+
+// The buttons of the main screen layer, the shop screen layer and the controller of both. Made after the egg's
+// spawner, whose egg the controller's music follows when it starts.
+void AddMainScreens(engine::Engine& engine, engine::Transform& canvas, engine::GameObject& mainLayer);
 
 }  // namespace scenes

@@ -47,17 +47,19 @@ void BuildTheEgg(engine::Engine& engine, engine::Transform& canvas) {
     const templates::TapFeedback feedback{templates::MakeTapLabelTemplate(), labels};
     std::shared_ptr<DragonEggSetup> setup = MakeDragonEggSetup(feedback, templates::MakeFoodTemplates());
     AddEconomy(engine, setup);
+    // The bars and the hint belong to the main screen layer, hidden while the camera is away at the shop.
+    engine::GameObject& mainLayer = AddMainScreenLayer(canvas);
     // Made before the spawner, so they have started by the time it hides one of them.
-    EggBars bars = AddEggBars(engine, canvas);
+    EggBars bars = AddEggBars(engine, mainLayer.transform());
     AddCoinCounter(engine, canvas);
 
     auto* spawner = engine.CreateObject("DragonEggSpawner")->AddComponent<DragonEggSpawner>();
     spawner->_dragonEggSetup = setup;
     spawner->_feedBar = bars.feed;
     spawner->_explosionParticle = AddExplosion(engine);
-    AddTapHint(engine, canvas);
+    AddTapHint(engine, mainLayer.transform());
     AddShopRow(engine, setup);
-    AddMainScreens(engine, canvas);
+    AddMainScreens(engine, canvas, mainLayer);
 
     engine::InstallLocateOnScreen(engine);
 }

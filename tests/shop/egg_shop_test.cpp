@@ -151,6 +151,10 @@ TEST_F(ShopScene, ATripHidesOneLayerAtThePressAndShowsTheOtherOnArrival) {
     EXPECT_FALSE(Shown("MainScreen"));
     EXPECT_TRUE(Shown("ShopScreen"));
     EXPECT_EQ(ShownEgg(), "GOLD");
+    // The egg's bar and hint belong to the main view; the balances stay in sight.
+    EXPECT_FALSE(HealthBar::Instance->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Shown("TapHint"));
+    EXPECT_TRUE(Shown("CoinsCounter"));
 
     TapObject("ShopBackButton");
     EXPECT_FALSE(Shown("MainScreen"));
@@ -159,6 +163,7 @@ TEST_F(ShopScene, ATripHidesOneLayerAtThePressAndShowsTheOtherOnArrival) {
     Seconds(FakeShopCamera::kTripSeconds + 0.1);
     EXPECT_TRUE(Shown("MainScreen"));
     EXPECT_FALSE(Shown("ShopScreen"));
+    EXPECT_TRUE(HealthBar::Instance->gameObject().activeInHierarchy());
 
     EXPECT_EQ(Events("MAIN_go_to_shop").size(), 1u);
     EXPECT_EQ(Events("SHOP_go_to_main").size(), 1u);
