@@ -1,7 +1,10 @@
 // The egg shop through the main screen's buttons: the display eggs, the catalogue walked with the arrows in
 // step with the camera, and the arrows that never offer a step past either end.
+#include <functional>
+
 #include "gameplay/DragonEggSetup.h"
 #include "gameplay/TapController.h"
+#include "shop/PowerUpView.h"
 #include "tests/shop/ShopScene.h"
 
 using namespace shop_test;
@@ -168,4 +171,29 @@ TEST_F(ShopScene, ATripHidesOneLayerAtThePressAndShowsTheOtherOnArrival) {
     EXPECT_EQ(Events("MAIN_go_to_shop").size(), 1u);
     EXPECT_EQ(Events("SHOP_go_to_main").size(), 1u);
     EXPECT_EQ(PlayCount("interfaceClick"), 2);
+}
+
+TEST_F(ShopScene, ASecondShopOrPanelRemovesItself) {
+    Frame();
+    struct Case {
+        const char* message;
+        std::function<void(engine::GameObject&)> add;
+        std::function<engine::GameObject*()> instance;
+    };
+    const Case cases[] = {
+        {"Multiple instances of EggShop detected!", [](engine::GameObject& o) { o.AddComponent<EggShop>(); },
+         [] { return &EggShop::Instance->gameObject(); }},
+        {"Multiple instances of PowerUpView detected!", [](engine::GameObject& o) { o.AddComponent<PowerUpView>(); },
+         [] { return &PowerUpView::Instance->gameObject(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        engine::GameObject* first = c.instance();
+        engine::GameObject* second = engine().CreateObject("Second");
+        c.add(*second);
+        EXPECT_TRUE(engine().log().Contains(c.message));
+        Frame();
+        EXPECT_FALSE(Find("Second"));
+        EXPECT_EQ(c.instance(), first);
+    }
 }
