@@ -3,12 +3,12 @@
 #include <string>
 
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/animation/ProceduralClips.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/animation/AnimatorControllers.h"
 #include "shop/PowerUpView.h"
 #include "ui/LocalizedText.h"
 
@@ -26,21 +26,6 @@ constexpr float kSlideSeconds = 0.35f;
 constexpr Vec2 kRowSize{920, 170};
 constexpr float kFirstRowY = -190, kRowStep = 196;
 constexpr Vec2 kBuySize{400, 130};
-
-// "Show" up: the panel slides in from below; down: out again, and it stays out.
-engine::AnimatorControllerPtr PanelController() {
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->name = "PowerUpPanel";
-    c->AddBool("Show");
-    const int hidden = c->AddState("Hidden", engine::clips::Hold(kHiddenOffset));
-    const int up = c->AddState("SlideUp", engine::clips::Slide(kHiddenOffset, {}, kSlideSeconds));
-    const int down = c->AddState("SlideDown", engine::clips::Slide({}, kHiddenOffset, kSlideSeconds));
-    c->defaultState = hidden;
-    c->AddTransition(hidden, up).When(engine::ConditionMode::If, "Show");
-    c->AddTransition(down, up).When(engine::ConditionMode::If, "Show");
-    c->AddTransition(up, down).When(engine::ConditionMode::IfNot, "Show");
-    return c;
-}
 
 engine::GameObject* AddRow(engine::GameObject& panel, const std::string& name, int index) {
     engine::GameObject* row = AddChild(panel, name, At({0.5f, 1}, {0, kFirstRowY - kRowStep * float(index)}, kRowSize));
@@ -130,7 +115,8 @@ void AddPowerUpPanel(engine::Engine& engine, engine::GameObject& mainLayer) {
     engine::GameObject* panel =
         AddChild(*canvas, "PowerUpPanel", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, kPanelHeight}});
     AddPanelPicture(*panel, {1040, kPanelHeight}, CreamPanel())->raycastTarget = true;
-    panel->AddComponent<engine::Animator>(PanelController())->applyRootMotion = false;
+    panel->AddComponent<engine::Animator>(controllers::SlidePanel(kHiddenOffset, kSlideSeconds))->applyRootMotion =
+        false;
 
     auto* view = panel->AddComponent<PowerUpView>();
     view->openPowerUpsButton = open;
