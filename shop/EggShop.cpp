@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
 #include "shop/ShopUtils.h"
+#include "shop/SplineController.h"
 
 using engine::Debug;
 
@@ -55,8 +56,8 @@ void EggShop::SpawnEggs() {
     }
 }
 
-IShopCamera* EggShop::Camera() const {
-    IShopCamera* camera = engine().FindObjectOfType<IShopCamera>();
+SplineController* EggShop::Camera() const {
+    SplineController* camera = SplineController::Instance.get();
     if (!camera) Debug::LogError("No SplineController.Instance found");
     return camera;
 }
@@ -74,15 +75,15 @@ void EggShop::InitFirstShopItem() {
 }
 
 void EggShop::OnShopItemNext() {
-    IShopCamera* camera = Camera();
+    SplineController* camera = Camera();
     if (!camera) return;
     Debug::Log(std::string("@@ SplineController.Instance.IsTripInProgress: ") +
-               shop::BoolText(camera->IsTripInProgress()));
+               shop::BoolText(camera->IsTripInProgress));
     // At stop 0 a flag left over from a step that never reached its node (the player left the shop during
     // it) must not lock the shop.
     if (camera->GetItemCount() == 0)
-        camera->SetTripInProgress(false);
-    else if (camera->IsTripInProgress())
+        camera->IsTripInProgress = false;
+    else if (camera->IsTripInProgress)
         return;
     NextItem();
     camera->ShopItemNext();
@@ -90,11 +91,11 @@ void EggShop::OnShopItemNext() {
 }
 
 void EggShop::OnShopItemPrev() {
-    IShopCamera* camera = Camera();
+    SplineController* camera = Camera();
     if (!camera) return;
     Debug::Log(std::string("@@ SplineController.Instance.IsTripInProgress: ") +
-               shop::BoolText(camera->IsTripInProgress()));
-    if (camera->IsTripInProgress()) return;
+               shop::BoolText(camera->IsTripInProgress));
+    if (camera->IsTripInProgress) return;
     PrevItem();
     camera->ShopItemPrev();
     SetArrows();

@@ -2,8 +2,9 @@
 // The egg shop: the row of display eggs, one per catalogue entry, which the camera visits stop by stop. It
 // keeps the catalogue index in step with the camera's stop, publishes the egg on show and switches the main
 // screen's arrows so that no step past either end of the catalogue is offered.
-#include "shop/ShopCamera.h"
 #include "shop/ShopItems.h"
+
+class SplineController;
 
 class EggShop : public ShopItems {
 public:
@@ -28,6 +29,6 @@ public:
     static void ResetStatics() { Instance.reset(); }
 
 private:
-    IShopCamera* Camera() const;
+    SplineController* Camera() const;
     void SetArrows();
 };

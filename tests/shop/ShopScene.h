@@ -1,7 +1,7 @@
 #pragma once
-// The main scene with the shop's camera played by a double: the double answers each trip with its arrival
-// message half a second later and takes the shop's steps, which the test ends when it likes (as the camera
-// ends a step at the next stop's node). Adverts are served by the scripted SDK.
+// The main scene with its camera's real travel, driven through the screens' buttons, and adverts served by
+// the scripted SDK.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,80 +10,46 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/sdk/testing/FakeAds.h"
 #include "shop/EggShop.h"
-#include "shop/ShopCamera.h"
+#include "shop/SplineController.h"
 #include "tests/gameplay/EggScene.h"
 
 namespace shop_test {
-
-class FakeShopCamera : public engine::Component, public IShopCamera {
-public:
-    static constexpr float kTripSeconds = 0.5f;
-
-    bool IsTripInProgress() const override { return trip; }
-    void SetTripInProgress(bool value) override { trip = value; }
-    int GetItemCount() const override { return itemCount; }
-    void ShopItemNext() override { Step(+1); }
-    void ShopItemPrev() override { Step(-1); }
-    const std::shared_ptr<engine::LifeToken>& token() const override { return engine::Object::token(); }
-
-    // The step under way reaches its stop.
-    void ReachNode() { trip = false; }
-
-    void OnEnable() override {
-        Messenger::AddListener(MessengerKeys::CameraGoToShop, this, &FakeShopCamera::OnGoToShop);
-        Messenger::AddListener(MessengerKeys::CameraGoToMainView, this, &FakeShopCamera::OnGoToMainView);
-    }
-    void OnDisable() override {
-        Messenger::RemoveListener(MessengerKeys::CameraGoToShop, this, &FakeShopCamera::OnGoToShop);
-        Messenger::RemoveListener(MessengerKeys::CameraGoToMainView, this, &FakeShopCamera::OnGoToMainView);
-    }
-
-    bool trip = false;
-    int itemCount = 0;
-    std::vector<int> steps;  // +1 and -1, in order
-
-private:
-    void Step(int direction) {
-        if (trip) return;
-        trip = true;
-        itemCount += direction;
-        steps.push_back(direction);
-    }
-    void OnGoToShop() {
-        itemCount = 0;
-        Invoke([] { Messenger::Broadcast(MessengerKeys::GoToShopFinished); }, kTripSeconds);
-    }
-    void OnGoToMainView() {
-        Invoke([] { Messenger::Broadcast(MessengerKeys::GoToMainFinished); }, kTripSeconds);
-    }
-};
 
 class ShopScene : public egg_test::EggScene {
 protected:
     void SetUp() override {
         EggScene::SetUp();
-        InstallDoubles();
+        InstallAds();
     }
     // Again after every Relaunch, which starts from a fresh process state.
-    void InstallDoubles() {
+    void InstallAds() {
         ads = std::make_shared<sdk::testing::FakeAdsProvider>();
         sdk::Services::SetAds(ads);
-        camera = engine().CreateObject("FakeShopCamera")->AddComponent<FakeShopCamera>();
     }
 
-    // The shop button, then the whole trip.
+    // Frames until `done` holds, for at most `seconds` of game time; whether it came to hold.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
+        for (int i = 0; i < int(seconds * 60) && !done(); ++i) Frame();
+        return done();
+    }
+    // The shop button, then the whole flight.
     void GoToShop() {
         TapObject("EggShopButton");
-        Seconds(FakeShopCamera::kTripSeconds + 0.1);
+        ASSERT_TRUE(RunUntil([this] { return Shown("ShopScreen"); })) << "the camera never arrived at the shop";
     }
     void GoBack() {
         TapObject("ShopBackButton");
-        Seconds(FakeShopCamera::kTripSeconds + 0.1);
+        ASSERT_TRUE(RunUntil([this] { return Shown("MainScreen"); })) << "the camera never came back";
     }
-    // One arrow press and the camera's arrival at the next stop.
+    // One arrow press and the camera's step to the next stop, if the press started one.
     void Step(const char* arrow) {
         TapObject(arrow);
-        camera->ReachNode();
+        ASSERT_TRUE(RunUntil([this] { return !Camera().IsTripInProgress; })) << "the step never ended";
+    }
+    SplineController& Camera() { return *SplineController::Instance; }
+    // Steps the camera has taken so far, each way.
+    size_t StepsTaken() {
+        return engine().log().Count("@@ NEXT Spline Coroutine") + engine().log().Count("@@ --PREV-- Spline Coroutine");
     }
 
     engine::GameObject& Object(const std::string& name) {
@@ -108,7 +74,6 @@ protected:
     }
 
     std::shared_ptr<sdk::testing::FakeAdsProvider> ads;
-    FakeShopCamera* camera = nullptr;
 };
 
 }  // namespace shop_test

@@ -1,5 +1,5 @@
 // The egg shop through the main screen's buttons: the display eggs, the catalogue walked with the arrows in
-// step with the camera, and the arrows that never offer a step past either end.
+// step with the camera's stops, and the arrows that never offer a step past either end.
 #include <functional>
 
 #include "gameplay/DragonEggSetup.h"
@@ -69,12 +69,14 @@ TEST_F(ShopScene, TheArrowsFollowTheCatalogueFromEndToEnd) {
         EXPECT_EQ(ShownEgg(), s.egg);
         EXPECT_EQ((Arrows{ArrowOn("ShopItemPrevButton"), ArrowOn("ShopItemNextButton")}), s.arrows);
         stop = EggShop::Instance->_currentItemIndex;
-        EXPECT_EQ(camera->GetItemCount(), stop) << "the catalogue and the camera out of step";
+        EXPECT_EQ(Camera().GetItemCount(), stop) << "the catalogue and the camera out of step";
+        EXPECT_NEAR(Camera()._follower->transform().position().z, 12 - 3 * stop, 1e-3)
+            << "the camera is not at its stop";
     }
     EXPECT_EQ(stop, 0);
     // Once on arrival and once per accepted step; a press on an arrow that is off reaches nothing.
     EXPECT_EQ(bus.Count(MessengerKeys::ShopItemChanged), 1 + 10);
-    EXPECT_EQ(camera->steps.size(), 10u);
+    EXPECT_EQ(StepsTaken(), 10u);
     EXPECT_EQ(PlayCount("eggTap"), 10);
 }
 
@@ -87,7 +89,7 @@ TEST_F(ShopScene, ShortCataloguesOfferOnlyTheStepsTheyHave) {
                    Case{3, {false, true}, {true, true}}}) {
         SCOPED_TRACE(testing::Message() << c.eggs << " eggs");
         FreshInstall();
-        InstallDoubles();
+        InstallAds();
         auto setup = std::make_shared<DragonEggSetup>(*EggShop::Instance->_dragonEggSetup);
         setup->_dragonEggs.resize(c.eggs);
         EggShop::Instance->_dragonEggSetup = setup;
@@ -110,19 +112,23 @@ TEST_F(ShopScene, APressWhileTheCameraIsStillSteppingIsIgnored) {
     Frame();
     GoToShop();
     TapObject("ShopItemNextButton");  // the camera sets off for stop 1 and has not arrived
+    ASSERT_TRUE(Camera().IsTripInProgress);
     BusRecorder bus({MessengerKeys::ShopItemChanged});
     engine().log().Clear();
     TapObject("ShopItemNextButton");
     TapObject("ShopItemPrevButton");
+    EXPECT_TRUE(Camera().IsTripInProgress) << "the step ended too soon for this test";
     EXPECT_EQ(ShownEgg(), "BLACK");
     EXPECT_EQ(EggShop::Instance->_currentItemIndex, 1);
-    EXPECT_EQ(camera->steps, std::vector<int>{1});
+    EXPECT_EQ(Camera().GetItemCount(), 1);
+    EXPECT_EQ(StepsTaken(), 0u);
     EXPECT_EQ(bus.Count(MessengerKeys::ShopItemChanged), 0);
     EXPECT_EQ(engine().log().Count("@@ SplineController.Instance.IsTripInProgress: True"), 2u);
 
-    camera->ReachNode();
+    ASSERT_TRUE(RunUntil([this] { return !Camera().IsTripInProgress; }));
     Step("ShopItemNextButton");
     EXPECT_EQ(ShownEgg(), "RED");
+    EXPECT_EQ(Camera().GetItemCount(), 2);
 }
 
 TEST_F(ShopScene, AStepLeftUnfinishedOnAnEarlierVisitDoesNotLockStopZero) {
@@ -130,18 +136,19 @@ TEST_F(ShopScene, AStepLeftUnfinishedOnAnEarlierVisitDoesNotLockStopZero) {
     GoToShop();
     TapObject("ShopItemNextButton");
     GoBack();  // before the camera reached the next stop: its flag stays set
-    ASSERT_TRUE(camera->trip);
+    ASSERT_TRUE(Camera().IsTripInProgress);
 
     GoToShop();
-    EXPECT_EQ(camera->GetItemCount(), 0);
+    EXPECT_EQ(Camera().GetItemCount(), 0);
     Step("ShopItemNextButton");
     EXPECT_EQ(ShownEgg(), "BLACK");
-    EXPECT_EQ(camera->GetItemCount(), 1);
+    EXPECT_EQ(Camera().GetItemCount(), 1);
     EXPECT_EQ(EggShop::Instance->_currentItemIndex, 1);
 }
 
 TEST_F(ShopScene, ATripHidesOneLayerAtThePressAndShowsTheOtherOnArrival) {
-    BusRecorder bus({MessengerKeys::CameraGoToShop, MessengerKeys::CameraGoToMainView});
+    BusRecorder bus({MessengerKeys::CameraGoToShop, MessengerKeys::CameraGoToMainView, MessengerKeys::GoToShopFinished,
+                     MessengerKeys::GoToMainFinished});
     Frame();
     ASSERT_TRUE(Shown("MainScreen"));
     EXPECT_FALSE(Shown("ShopScreen"));
@@ -150,9 +157,9 @@ TEST_F(ShopScene, ATripHidesOneLayerAtThePressAndShowsTheOtherOnArrival) {
     EXPECT_FALSE(Shown("MainScreen"));
     EXPECT_FALSE(Shown("ShopScreen"));
     EXPECT_EQ(bus.Count(MessengerKeys::CameraGoToShop), 1);
-    Seconds(FakeShopCamera::kTripSeconds + 0.1);
+    ASSERT_TRUE(RunUntil([this] { return Shown("ShopScreen"); }));
     EXPECT_FALSE(Shown("MainScreen"));
-    EXPECT_TRUE(Shown("ShopScreen"));
+    EXPECT_EQ(bus.Count(MessengerKeys::GoToShopFinished), 1);
     EXPECT_EQ(ShownEgg(), "GOLD");
     // The egg's bar and hint belong to the main view; the balances stay in sight.
     EXPECT_FALSE(HealthBar::Instance->gameObject().activeInHierarchy());
@@ -163,9 +170,9 @@ TEST_F(ShopScene, ATripHidesOneLayerAtThePressAndShowsTheOtherOnArrival) {
     EXPECT_FALSE(Shown("MainScreen"));
     EXPECT_FALSE(Shown("ShopScreen"));
     EXPECT_EQ(bus.Count(MessengerKeys::CameraGoToMainView), 1);
-    Seconds(FakeShopCamera::kTripSeconds + 0.1);
-    EXPECT_TRUE(Shown("MainScreen"));
+    ASSERT_TRUE(RunUntil([this] { return Shown("MainScreen"); }));
     EXPECT_FALSE(Shown("ShopScreen"));
+    EXPECT_EQ(bus.Count(MessengerKeys::GoToMainFinished), 1);
     EXPECT_TRUE(HealthBar::Instance->gameObject().activeInHierarchy());
 
     EXPECT_EQ(Events("MAIN_go_to_shop").size(), 1u);

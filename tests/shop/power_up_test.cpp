@@ -40,7 +40,7 @@ TEST_F(PowerUpScene, APurchaseTakesAnEqualBalanceThoughItLooksBuyableOnlyAboveTh
     for (Case c : {Case{199, false, false}, Case{200, false, true}, Case{201, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.coins << " coins against 200");
         FreshInstall();
-        InstallDoubles();
+        InstallAds();
         store().SetInt(CONS::COINS_COUNT, c.coins);
         Frame();
         EXPECT_EQ(Caption(Purchase(1)), "200");
@@ -74,7 +74,7 @@ TEST_F(PowerUpScene, ABoughtPurchaseStartsDisabledAndShowsItsCaptionASecondAfter
     TapObject("BuyPowerUp3");
     ASSERT_EQ(GameManager::TapPower(), 4);
     Relaunch();
-    InstallDoubles();
+    InstallAds();
     Frame();
     EXPECT_FALSE(LooksBuyable(Purchase(3)));
     EXPECT_TRUE(LooksBuyable(Purchase(4)));

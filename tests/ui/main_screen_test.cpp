@@ -69,7 +69,7 @@ TEST_F(MainScreenScene, TheMusicFollowsTheEggInPlayAtStartAndAfterTheShop) {
                    Case{EGG_TYPE::RED, EGG_TYPE::RED, "tropical", "tropical"}}) {
         SCOPED_TRACE(testing::Message() << EggTypeName(c.atStart) << " then " << EggTypeName(c.chosenInShop));
         FreshInstall();
-        InstallDoubles();
+        InstallAds();
         SelectEgg(store(), c.atStart);
         Frame();
         EXPECT_EQ(Music(), c.musicAtStart);
@@ -89,7 +89,7 @@ TEST_F(MainScreenScene, OnlyTheGoldEggsCrackUnlocksTheCoinsCollector) {
     for (Case c : {Case{EGG_TYPE::RED, false}, Case{EGG_TYPE::GOLD, true}}) {
         SCOPED_TRACE(EggTypeName(c.egg));
         FreshInstall();
-        InstallDoubles();
+        InstallAds();
         SelectEgg(store(), c.egg);
         store().SetInt(CONS::CURRENT_EGG_HEALTH_ + std::string(EggTypeName(c.egg)), 1);
         Frame();
@@ -106,7 +106,7 @@ TEST_F(MainScreenScene, TheCoinsCollectorButtonShowsTheSavedUnlockWhenTheCollect
     for (bool unlocked : {false, true}) {
         SCOPED_TRACE(unlocked ? "unlocked" : "locked");
         FreshInstall();
-        InstallDoubles();
+        InstallAds();
         store().SetBool(CONS::IS_COINS_COLLECTOR_ENABLED, unlocked);
         Frame();
         EXPECT_EQ(Shown("CoinsCollectorButton"), unlocked);
