@@ -35,7 +35,8 @@ engine::Button* AddBackButton(engine::GameObject& layer) {
 }
 
 void AddEggName(engine::GameObject& layer) {
-    engine::GameObject* obj = AddChild(layer, "ShopItemName", At({0.5f, 1}, {0, -440}, {860, 110}));
+    // Under the egg on show, which the camera frames in the upper middle of the screen.
+    engine::GameObject* obj = AddChild(layer, "ShopItemName", At({0.5f, 0.5f}, {0, -200}, {860, 110}));
     AddCounterPanel(*obj);
     obj->AddComponent<ShopItemName>()->_text = AddLabelChild(*obj, "Name", "", 60, 10);
 }
