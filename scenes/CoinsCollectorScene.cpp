@@ -1,7 +1,6 @@
 #include "scenes/CoinsCollectorScene.h"
 
 #include "collectors/screen/CoinsBar.h"
-#include "collectors/screen/CoinsCollectorButtonController.h"
 #include "collectors/screen/CoinsCollectorPowerUpView.h"
 #include "collectors/screen/CoinsCollectorUIController.h"
 #include "platform/engine/LocateOnScreen.h"
@@ -203,24 +202,6 @@ void BuildCoinsCollectorScene(engine::Engine& engine, std::shared_ptr<const Coin
     AddBackButton(canvas);
     AddUpgradePanel(canvas, std::move(upgrades));
     engine::InstallLocateOnScreen(engine);
-}
-
-void AddCoinsCollectorButton(engine::Engine& engine, engine::Transform& canvas) {
-    engine::GameObject* button =
-        ui::AddChild(engine, canvas, "CoinsCollectorButton", Place::At(0, 0, {36, 60}, {230, 230}));
-    engine::RectTransform::Ensure(*button).setPivot({0, 0});
-    ui::AddImage(*button, ui::Background(ui::Look::Cream, {230, 230}), true);
-    engine::GameObject* icon = ui::AddChild(*button, "Icon", Place::At(0.5f, 1, {0, -10}, {160, 160}));
-    engine::RectTransform::Ensure(*icon).setPivot({0.5f, 1});
-    ui::AddImage(*icon, ui::Icon(art::IconKind::Collector))->preserveAspect = true;
-    engine::GameObject* caption = ui::AddChild(*button, "Caption", Place::At(0.5f, 0, {0, 12}, {210, 60}));
-    engine::RectTransform::Ensure(*caption).setPivot({0.5f, 0});
-    ui::AddLocalizedLabel(*caption, {36, kInk}, "MAIN_BUTTON_COINS_COLLECTOR");
-    button->AddComponent<GoToSceneButton>()->scene = SCENE_NAME::CoinsCollector;
-
-    // On an object that stays active: the button itself comes and goes.
-    auto* state = engine.CreateObject("CoinsCollectorButtonState")->AddComponent<CoinsCollectorButtonController>();
-    state->_coinsCollectorButton = button;
 }
 
 }  // namespace scenes

@@ -3,7 +3,6 @@
 // coins and diamonds counters, the collector's picture, its fill bar and rate, the take, take x2, upgrade and
 // review buttons, the way back to the main scene, and the upgrade panel built from the upgrade asset. The
 // context, the store and both collectors come from the main scene, which the game always loads first.
-// Also the main screen's button that leads here.
 #include <memory>
 
 #include "collectors/screen/CoinsCollectorUpgradeSetup.h"
@@ -13,9 +12,5 @@ namespace scenes {
 
 // `upgrades` may be empty: the panel then has no buttons.
 void BuildCoinsCollectorScene(engine::Engine& engine, std::shared_ptr<const CoinsCollectorUpgradeSetup> upgrades);
-
-// The main screen's "CoinsCollectorButton" under `canvas` (a scene button to the collector), and the object
-// that shows it exactly while the collector is unlocked. Call after the collectors are made.
-void AddCoinsCollectorButton(engine::Engine& engine, engine::Transform& canvas);
 
 }  // namespace scenes

@@ -8,8 +8,9 @@
 #include "scenes/ScreenParts.h"
 #include "scenes/ShopScreen.h"
 #include "services/GPlayGames.h"
-#include "ui/LocalizedText.h"
 #include "ui/UIController.h"
+#include "ui/widgets/GoToSceneButton.h"
+#include "ui/widgets/LocalizedText.h"
 
 namespace scenes {
 namespace {
@@ -23,15 +24,16 @@ constexpr Vec2 kBigButtonSize{300, 250};
 constexpr float kBigButtonsY = 60;
 
 // A big button of the bottom row: its picture, an icon and a caption in the player's language.
-engine::Button* AddBigButton(engine::GameObject& layer, const char* name, float x, art::IconKind icon,
-                             const char* captionKey, const art::PanelStyle& style) {
+engine::GameObject* AddBigButton(engine::GameObject& layer, const char* name, float x, art::IconKind icon,
+                                 const char* captionKey, const art::PanelStyle& style,
+                                 engine::Color ink = {1, 1, 1, 1}) {
     engine::GameObject* obj = AddChild(layer, name, At({0.5f, 0}, {x, kBigButtonsY}, kBigButtonSize));
-    engine::Button* button = AddPanelButton(*obj, kBigButtonSize, style);
+    AddPanelPicture(*obj, kBigButtonSize, style)->raycastTarget = true;
     AddIcon(*obj, "Icon", icon, At({0.5f, 1}, {0, -22}, {130, 130}));
     engine::GameObject* caption = AddChild(*obj, "Caption", At({0.5f, 0}, {0, 24}, {280, 70}));
-    AddLabel(*caption, captionKey, 46)->color = {1, 1, 1, 1};
+    AddLabel(*caption, captionKey, 46)->color = ink;
     caption->AddComponent<LocalizedText>()->key = captionKey;
-    return button;
+    return obj;
 }
 
 struct MainLayer {
@@ -44,7 +46,7 @@ struct MainLayer {
 };
 
 engine::Text* AddTapPowerCounter(engine::GameObject& layer) {
-    engine::GameObject* counter = AddChild(layer, "TapPowerCounter", At({0, 1}, {36, -290}, {300, 100}));
+    engine::GameObject* counter = AddChild(layer, "TapPowerCounter", At({0, 1}, {36, -290}, {360, 100}));
     AddCounterPanel(*counter);
     // As in the coin counter above it: the icon centred 55 from the left, the number from 120 on.
     AddIcon(*counter, "TapPowerIcon", art::IconKind::TapPower, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {55, 0}, {90, 90}});
@@ -83,10 +85,13 @@ MainLayer AddMainButtons(engine::GameObject& layer) {
     m.powerCounter = AddTapPowerCounter(*m.root);
     m.sound = AddSoundButton(*m.root);
     m.leaderboard = AddLeaderboardButton(*m.root);
-    m.shop = AddBigButton(*m.root, "EggShopButton", -340, art::IconKind::Shop, "MAIN_BUTTON_SHOP", BlueButton());
-    m.collector = &AddBigButton(*m.root, "CoinsCollectorButton", 340, art::IconKind::Collector,
-                                "MAIN_BUTTON_COINS_COLLECTOR", CreamPanel())
-                       ->gameObject();
+    m.shop = AddBigButton(*m.root, "EggShopButton", -340, art::IconKind::Shop, "MAIN_BUTTON_SHOP", BlueButton())
+                 ->AddComponent<engine::Button>();
+    // Shown from the start: a player who comes back from the collector scene has unlocked it, and the
+    // collector announces its state only once a run, on the first load.
+    m.collector = AddBigButton(*m.root, "CoinsCollectorButton", 340, art::IconKind::Collector,
+                               "MAIN_BUTTON_COINS_COLLECTOR", CreamPanel(), {0.42f, 0.2f, 0.06f, 1});
+    m.collector->AddComponent<GoToSceneButton>()->scene = SCENE_NAME::CoinsCollector;
     return m;
 }
 

@@ -10,7 +10,7 @@
 #include "scenes/ScreenParts.h"
 #include "scenes/animation/AnimatorControllers.h"
 #include "shop/PowerUpView.h"
-#include "ui/LocalizedText.h"
+#include "ui/widgets/LocalizedText.h"
 
 namespace scenes {
 namespace {

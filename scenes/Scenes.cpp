@@ -33,7 +33,6 @@ void RegisterScenes(engine::Engine& engine) {
         // The collectors load their saved state before the economy starts and may add a bonus to the wallet.
         AddCollectorsToMainScene(e, &canvas);
         BuildTheEgg(e, canvas);
-        AddCoinsCollectorButton(e, canvas);
     });
     engine.RegisterScene(kCollectorScene, [upgrades](engine::Engine& e) { BuildCoinsCollectorScene(e, upgrades); });
 }

@@ -157,7 +157,9 @@ TEST_F(ScreenTest, TheBackButtonReturnsToTheEggWithTheCollectorButtonShown) {
     Tap("BackToTheEggButton");
     Frame();
     EXPECT_EQ(engine().activeSceneName(), "TheEgg");
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"fake_screen_view", "BUTTON_GO_TO_SCENE_TheEgg"}));
+    // The main scene's game-services component signs in again as the scene starts (the local profile).
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"fake_screen_view", "BUTTON_GO_TO_SCENE_TheEgg",
+                                                      "GOOGLE_PLAY_auth_successful"}));
     EXPECT_TRUE(Shown("CoinsCollectorButton"));
 }
 
