@@ -4,6 +4,7 @@
 
 #include "collectors/DiamondsCollector.h"
 #include "core/Messenger.h"
+#include "localization/Lang.h"
 
 void DiamondsCounterUI::OnEnable() {
     Messenger::AddListener(MessengerKeys::DiamondsUpdateUI, this, &DiamondsCounterUI::OnDiamondsUpdateUI);
@@ -18,6 +19,6 @@ void DiamondsCounterUI::Start() { OnDiamondsUpdateUI(); }
 
 void DiamondsCounterUI::OnDiamondsUpdateUI() {
     if (!DiamondsCollector::Instance) return;
-    if (diamondsCountText) diamondsCountText->text = std::to_string(DiamondsCollector::Instance->GetDiamonds());
+    if (diamondsCountText) diamondsCountText->text = Lang::Count(DiamondsCollector::Instance->GetDiamonds());
     if (_diamondIconAnimator) _diamondIconAnimator->SetTrigger("DiamondAdd");
 }

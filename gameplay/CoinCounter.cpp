@@ -4,6 +4,7 @@
 
 #include "core/Messenger.h"
 #include "gameplay/GameManager.h"
+#include "localization/Lang.h"
 #include "platform/engine/ui/Text.h"
 
 void CoinCounter::OnEnable() {
@@ -16,5 +17,5 @@ void CoinCounter::OnDisable() {
 }
 
 void CoinCounter::OnUpdateCoinsCounterUI() {
-    if (coinsCountText) coinsCountText->text = std::to_string(GameManager::Coins());
+    if (coinsCountText) coinsCountText->text = Lang::Count(GameManager::Coins());
 }

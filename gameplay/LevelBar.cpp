@@ -3,13 +3,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "localization/Lang.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 
 std::string LevelBar::FloatText(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (value == std::trunc(value) && std::fabs(value) < 1e9f) return std::to_string(int64_t(value));
+    // The bars hold whole numbers; those are shown as every other count is.
+    if (value == std::trunc(value) && std::fabs(value) < 9e18f) return Lang::Count(int64_t(value));
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
@@ -25,7 +27,7 @@ void LevelBar::SetLevelText(const std::string& text) {
 
 void LevelBar::SetCurrentPoints(int levelPoints) {
     if (slider) slider->setValue(float(levelPoints));
-    SetPointsText(std::to_string(levelPoints));
+    SetPointsText(Lang::Count(levelPoints));
 }
 
 void LevelBar::SetMaxPoints(int maxLevelPoints) {
@@ -35,13 +37,13 @@ void LevelBar::SetMaxPoints(int maxLevelPoints) {
 void LevelBar::SetCurrentPointsDash(int levelPoints) {
     if (!slider) return;
     slider->setValue(float(levelPoints));
-    SetPointsText(std::to_string(levelPoints) + "/" + FloatText(slider->maxValue()));
+    SetPointsText(Lang::Count(levelPoints) + "/" + FloatText(slider->maxValue()));
 }
 
 void LevelBar::SetMaxPointsDash(int maxLevelPoints) {
     if (!slider) return;
     slider->setMaxValue(float(maxLevelPoints));
-    SetPointsText(FloatText(slider->value()) + "/" + std::to_string(maxLevelPoints));
+    SetPointsText(FloatText(slider->value()) + "/" + Lang::Count(maxLevelPoints));
 }
 
 void LevelBar::SetCurrentAndMaxPointsDash(int levelPoints, int maxLevelPoints) {
@@ -49,5 +51,5 @@ void LevelBar::SetCurrentAndMaxPointsDash(int levelPoints, int maxLevelPoints) {
         slider->setMaxValue(float(maxLevelPoints));
         slider->setValue(float(levelPoints));
     }
-    SetPointsText(std::to_string(levelPoints) + "/" + std::to_string(maxLevelPoints));
+    SetPointsText(Lang::Count(levelPoints) + "/" + Lang::Count(maxLevelPoints));
 }

@@ -6,6 +6,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/PlusTextFly.h"
 #include "gameplay/TapRay.h"
+#include "localization/Lang.h"
 #include "persistence/CONS.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
@@ -25,7 +26,7 @@ void TapController::Update() {
 void TapController::RefreshPlusText() {
     const int power = GameManager::TapPower();
     if (power == _plusTextPower && !plusText.empty()) return;
-    plusText = "- " + std::to_string(power);
+    plusText = "- " + Lang::Count(power);
     _plusTextPower = power;
 }
 

@@ -1,5 +1,6 @@
 #include "localization/Lang.h"
 
+#include "localization/CompactNumber.h"
 #include "localization/TextCase.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
@@ -54,5 +55,9 @@ std::string Lang::GetTranslation(const std::string& key) {
 }
 
 std::string Lang::ToUpper(std::string_view text) const { return localization::ToUpperCulture(text, _language); }
+
+std::string Lang::Count(int64_t value) {
+    return localization::CompactNumber::Format(value, Instance ? Instance->_language : 0);
+}
 
 void Lang::ResetStatics() { Instance.reset(); }

@@ -2,6 +2,7 @@
 // The translation table of the run: English or Russian, chosen once when the component starts (the stored
 // "LANGUAGE" if there is one, otherwise the device's language) and never rebuilt. It lives on the
 // service context's object, so both scenes read the same table.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -39,6 +40,9 @@ public:
     std::string ToUpper(std::string_view text) const;
     // GetTranslation, in capitals.
     std::string GetTranslationUpper(const std::string& key) { return ToUpper(GetTranslation(key)); }
+    // A count as a counter, bar or price shows it, in the run's language ("12.3K", "12,3 тыс."); English
+    // when no table has started yet.
+    static std::string Count(int64_t value);
 
     static void ResetStatics();
 

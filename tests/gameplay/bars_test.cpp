@@ -48,6 +48,10 @@ TEST(LevelBar, EachSetterMovesTheSliderAndWritesTheNumbersAsGiven) {
         {"both at once", 0, 1, [](LevelBar& b) { b.SetCurrentAndMaxPointsDash(195, 600); }, 195, 600, "195/600"},
         {"both, over the maximum", 0, 1, [](LevelBar& b) { b.SetCurrentAndMaxPointsDash(650, 600); }, 600, 600,
          "650/600"},
+        {"large numbers in short form", 0, 1, [](LevelBar& b) { b.SetCurrentAndMaxPointsDash(2147483647, 2147483647); },
+         2147483647.0f, 2147483647.0f, "2.14B/2.14B"},
+        {"below ten thousand, grouped", 0, 1, [](LevelBar& b) { b.SetCurrentAndMaxPointsDash(9999, 12500); }, 9999,
+         12500, "9,999/12.5K"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,10 +67,10 @@ TEST(LevelBar, EachSetterMovesTheSliderAndWritesTheNumbersAsGiven) {
     EXPECT_EQ(level.bar->currentPointsText->text, "untouched");
 }
 
-TEST(LevelBar, SliderNumbersReadWholeWithoutADecimalPart) {
+TEST(LevelBar, SliderNumbersReadWholeInShortFormWithoutADecimalPart) {
     const std::pair<float, const char*> cases[] = {{997, "997"},     {0, "0"},
                                                    {-3, "-3"},       {0.5f, "0.5"},
-                                                   {2.25f, "2.25"},  {123456789, "123456792"},
-                                                   {1e10f, "1e+10"}, {std::nanf(""), "NaN"}};
+                                                   {2.25f, "2.25"},  {123456789, "123M"},
+                                                   {1e10f, "10.0B"}, {std::nanf(""), "NaN"}};
     for (auto [value, text] : cases) EXPECT_EQ(LevelBar::FloatText(value), text) << value;
 }

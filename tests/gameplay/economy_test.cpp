@@ -104,9 +104,13 @@ TEST_F(EggScene, NegativeCoinsAndTapPowerAreIgnoredAndEveryOtherValueIsAnnounced
     GameManager::SetCoins(50);
     Messenger::Broadcast(MessengerKeys::UpdateCoinsCounter, Bundle().Set(BundleKeys::UpdatedCoinsCount, 1234));
     EXPECT_EQ(GameManager::Coins(), 1234);
-    EXPECT_EQ(TextOf(Find("CoinsCountText")->GetComponent<engine::Text>()), "1234");
+    EXPECT_EQ(TextOf(Find("CoinsCountText")->GetComponent<engine::Text>()), "1,234");
     Messenger::Broadcast(MessengerKeys::UpdateCoinsCounter);
     EXPECT_EQ(GameManager::Coins(), 0);
+    // The counter shows the largest count in short form; the store keeps it exactly.
+    GameManager::SetCoins(2147483647);
+    EXPECT_EQ(TextOf(Find("CoinsCountText")->GetComponent<engine::Text>()), "2.14B");
+    EXPECT_EQ(GameManager::Coins(), 2147483647);
 }
 
 TEST_F(EggScene, CoinsStopAtTheTopOfTheRangeInsteadOfWrapping) {
