@@ -5,6 +5,7 @@
 #include "core/Messenger.h"
 #include "core/Saturate.h"
 #include "persistence/CONS.h"
+#include "persistence/ClockGuard.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
@@ -71,6 +72,8 @@ bool DiamondsCollector::ShouldPlayerGetRewardAfterTime(TimeSpan time) {
 }
 
 void DiamondsCollector::GenerateStashInBackground() {
+    // With the clock set back the reward time means nothing; the next honest start decides.
+    if (ClockGuard::ClockWentBack()) return;
     if (!ShouldPlayerGetRewardAfterTime(RewardAfterTime())) return;
     Store().SetString(CONS::LAST_DIAMONDS_REWARDED_TIME, FormatRewardTime(engine().clock().Now()));
     SetStockpiledStash(SaturatingAdd(_stash, 1));

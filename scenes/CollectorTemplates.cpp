@@ -47,9 +47,9 @@ void BuildUpgradeButton(engine::GameObject& root) {
     engine::GameObject* icon = ui::AddChild(*section, "IconValue", Place::At(0, 1, {40, -28}, {120, 120}));
     engine::RectTransform::Ensure(*icon).setPivot({0, 1});
     upgrade->IconValueImage = ui::AddRawImage(*icon);
-    engine::GameObject* value = ui::AddChild(*section, "TextValue", Place::At(0, 1, {180, -28}, {260, 120}));
+    engine::GameObject* value = ui::AddChild(*section, "TextValue", Place::At(0, 1, {180, -28}, {280, 120}));
     engine::RectTransform::Ensure(*value).setPivot({0, 1});
-    upgrade->textValue = ui::AddLabel(*value, {72, kInk, TextAlign::MiddleLeft});
+    upgrade->textValue = ui::AddLabel(*value, {60, kInk, TextAlign::MiddleLeft});
 
     engine::GameObject* row = ui::AddChild(*section, "PriceRow", Place::At(0.5f, 0, {0, 24}, kPriceRowSize));
     engine::RectTransform::Ensure(*row).setPivot({0.5f, 0});

@@ -27,8 +27,8 @@ using engine::Vec2;
 constexpr Vec2 kPickupSize{120, 120};
 constexpr Vec2 kSpawnAreaSize{640, 420};
 constexpr Vec2 kSpawnAreaPosition{0, -80};  // over the egg, a little below the screen's centre
-constexpr Vec2 kCounterSize{320, 110};
-constexpr Vec2 kCounterMargin{-36, -150};  // below the top bar, at the right edge
+constexpr Vec2 kCounterSize{480, 110};      // the coins counter's width: any short count fits
+constexpr Vec2 kCounterMargin{-36, -150};   // below the top bar, at the right edge
 
 void AddCollectors(engine::Engine& engine) {
     CoinsCollector* coins = engine.CreateObject("CoinsCollector")->AddComponent<CoinsCollector>();
@@ -76,7 +76,7 @@ void AddDiamondsCounter(engine::Engine& engine, engine::Transform& canvas) {
     engine::RectTransform::Ensure(*label).Set({0, 0}, {1, 1}, {0, 0.5f}, {120, 0}, {-120, 0});
     auto* text = label->AddComponent<engine::Text>();
     text->text = "0";
-    text->fontSize = 64;
+    text->fontSize = 52;
     text->bold = true;
     text->alignment = engine::TextAlign::MiddleLeft;
     text->wrap = false;

@@ -1,7 +1,9 @@
 #include "scenes/ContextObject.h"
 
+#include "audio/SettingsApplier.h"
 #include "context/Context.h"
 #include "core/GameDebug.h"
+#include "gameplay/StatisticsTracker.h"
 #include "localization/Lang.h"
 #include "persistence/DataHelper.h"
 #include "scenes/Scenes.h"
@@ -15,6 +17,8 @@ void BuildContextObject(engine::Engine& engine) {
     obj->AddComponent<GameDebug>()->_isTestAds = false;
     obj->AddComponent<Lang>()->translationsPath = AssetsDir(engine) + "/translations.json";
     obj->AddComponent<InAppReviewHelper>();
+    obj->AddComponent<StatisticsTracker>();
+    obj->AddComponent<SettingsApplier>();
     // The context comes last: outside a scene build it wakes the moment it is added and must find its services.
     obj->AddComponent<Context>();
 }

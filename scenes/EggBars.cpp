@@ -99,7 +99,8 @@ EggBars AddEggBars(engine::Engine& engine, engine::Transform& canvas) {
 
 void AddCoinCounter(engine::Engine& engine, engine::Transform& canvas) {
     engine::GameObject* counter = engine.CreateObject("CoinsCounter", &canvas);
-    engine::RectTransform::Ensure(*counter).Set({0, 1}, {0, 1}, {0, 1}, {36, -150}, {420, 110});
+    // Wide enough for the longest short count ("2,14 млрд") beside the diamonds counter's own.
+    engine::RectTransform::Ensure(*counter).Set({0, 1}, {0, 1}, {0, 1}, {36, -150}, {480, 110});
     AddCounterPanel(*counter);
 
     engine::GameObject* icon = AddChild(*counter, "CoinIcon");
@@ -111,7 +112,7 @@ void AddCoinCounter(engine::Engine& engine, engine::Transform& canvas) {
 
     engine::GameObject* label = AddChild(*counter, "CoinsCountText");
     engine::RectTransform::Ensure(*label).Set({0, 0}, {1, 1}, {0, 0.5f}, {120, 0}, {-120, 0});
-    auto* text = AddText(*label, 64);
+    auto* text = AddText(*label, 52);
     text->alignment = engine::TextAlign::MiddleLeft;
     text->text = "0";
     counter->AddComponent<CoinCounter>()->coinsCountText = text;

@@ -96,7 +96,7 @@ void CoinsCollectorUIController::Start() {
 
 void CoinsCollectorUIController::SetGoldPerMinuteText(int value) {
     if (_goldPerMinuteText)
-        _goldPerMinuteText->text = "+" + std::to_string(value) + " " + Translation("titleGoldPerMinute", false);
+        _goldPerMinuteText->text = "+" + Lang::Count(value) + " " + Translation("titleGoldPerMinute", false);
 }
 
 void CoinsCollectorUIController::EmptyCollector() {

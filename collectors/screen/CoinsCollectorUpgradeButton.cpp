@@ -46,12 +46,12 @@ double CoinsCollectorUpgradeButton::SecondsBetween(const engine::DateTime& earli
 
 void CoinsCollectorUpgradeButton::SetTheValue(int value) {
     _theValue = value;
-    if (textValue) textValue->text = "+" + std::to_string(value);
+    if (textValue) textValue->text = "+" + Lang::Count(value);
 }
 
 void CoinsCollectorUpgradeButton::SetPrice(int value) {
     _price = value;
-    if (textPrice) textPrice->text = std::to_string(value);
+    if (textPrice) textPrice->text = Lang::Count(value);
 }
 
 void CoinsCollectorUpgradeButton::SetIconValueTexture(engine::TexturePtr texture) {

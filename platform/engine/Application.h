@@ -42,6 +42,13 @@ struct Application {
     // The screen point (pixels, origin top left) of a named world object's centre or UI element's centre;
     // empty when nothing of that name can be hit. Filled by the scene's camera and canvas.
     std::function<std::optional<Vec2>(const std::string& name)> locateOnScreen;
+    // The frame rate to fall to once nobody has touched the screen or the keys for kIdleSeconds; 0 keeps
+    // the usual rate. The window's pacing honours it (battery saver); headless runs ignore it.
+    static constexpr double kIdleSeconds = 10.0;
+    int idleFrameRate = 0;
+    // The system clipboard as text, where the front end has one (the window); empty functions headless.
+    std::function<bool(const std::string& text)> setClipboardText;
+    std::function<std::optional<std::string>()> clipboardText;
     // Script commands served by a platform service rather than the runner (for example "ad-close").
     std::function<bool(const std::string& command, std::string* error)> serviceCommand;
 };

@@ -4,6 +4,8 @@
 #if DRAGONEGG_HAVE_SDL
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 
@@ -43,11 +45,13 @@ protected:
         engine_->LoadSceneNow(scenes::kMainScene);
         DataHelper& store = *Context::dataHelper();
         store.SetBool(CONS::IS_COINS_COLLECTOR_ENABLED, true);
-        // Wide numbers for a late game: a stash of five digits, coins of six (the counters' boxes hold six).
-        store.SetInt(CONS::CURRENT_COINS_COLLECTOR, 88888);
-        store.SetInt(CONS::MAX_COINS_CAPACITY, 99999);
-        store.SetInt(CONS::COINS_COUNT, 888888);
-        store.SetInt(CONS::DIAMONDS_COUNT, 999);
+        // The widest numbers a save can hold: every count at the integer maximum, shown in short form.
+        constexpr int kMax = std::numeric_limits<int>::max();
+        store.SetInt(CONS::CURRENT_COINS_COLLECTOR, kMax);
+        store.SetInt(CONS::MAX_COINS_CAPACITY, kMax);
+        store.SetInt(CONS::COINS_PER_MINUTE, kMax);
+        store.SetInt(CONS::COINS_COUNT, kMax);
+        store.SetInt(CONS::DIAMONDS_COUNT, kMax);
         Frames(1);
     }
     void Frames(int n) {

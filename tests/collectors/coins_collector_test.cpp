@@ -141,8 +141,9 @@ TEST_F(CoinsCollectorTest, LoadingTheMainSceneAgainKeepsTheOneCollectorTicking) 
     EXPECT_EQ(coins().GetCoins(), 2);  // no second load, no second immediate tick
     Seconds(30);
     EXPECT_EQ(coins().GetCoins(), 4);
-    // The copies brought by the second load removed themselves before subscribing: one collector, one wallet.
-    EXPECT_EQ(Messenger::HandlerCount(MessengerKeys::SavePlayer), 2u);
+    // The copies brought by the second load removed themselves before subscribing: one collector, one wallet
+    // (the third listener is the statistics' writer on the context).
+    EXPECT_EQ(Messenger::HandlerCount(MessengerKeys::SavePlayer), 3u);
 }
 
 TEST_F(CoinsCollectorTest, ASaveBeforeTheCollectorsStartKeepsWhatIsSaved) {

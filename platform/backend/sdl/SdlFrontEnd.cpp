@@ -84,6 +84,18 @@ bool SdlFrontEnd::Open(Engine& engine, std::string* error) {
         }
         return (*self)->Screenshot(engine, path, err);
     };
+    // The clipboard lives as long as the video subsystem; after the window goes a copy simply fails.
+    app.setClipboardText = [alive](const std::string& text) {
+        return alive.lock() && SDL_SetClipboardText(text.c_str()) == 0;
+    };
+    app.clipboardText = [alive]() -> std::optional<std::string> {
+        if (!alive.lock() || !SDL_HasClipboardText()) return std::nullopt;
+        char* text = SDL_GetClipboardText();
+        if (!text) return std::nullopt;
+        std::string copy = text;
+        SDL_free(text);
+        return copy;
+    };
     engine.SetAudioOutput(audio.Finish(engine.log()));
     SDL_SetEventFilter(&SdlFrontEnd::FilterEvent, this);
     UpdateLetterbox(engine);
@@ -200,6 +212,7 @@ bool SdlFrontEnd::PumpEvents(Engine& engine) {
         }
         if (!m) continue;
         stillFrames_ = 0;
+        lastInputCounter_ = SDL_GetPerformanceCounter();
         switch (m->kind) {
             case MappedEvent::Kind::Close:
             case MappedEvent::Kind::Pause:
@@ -225,6 +238,12 @@ int SdlFrontEnd::FrameRate(Engine& engine) const {
     int fps = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : refreshRate_;
     if (window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)))
         fps = std::min(fps, kBackgroundFrameRate);
+    const int idleRate = engine.application().idleFrameRate;
+    if (idleRate > 0) {
+        const uint64_t since = lastInputCounter_ ? lastInputCounter_ : startCounter_;
+        const double idle = double(SDL_GetPerformanceCounter() - since) / double(SDL_GetPerformanceFrequency());
+        if (idle >= Application::kIdleSeconds) fps = fps > 0 ? std::min(fps, idleRate) : idleRate;
+    }
     return fps;
 }
 

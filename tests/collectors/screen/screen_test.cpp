@@ -19,7 +19,7 @@ TEST_F(ScreenTest, TheBarShowsTheStashAgainstTheCapacityAndTheRateLine) {
     EXPECT_EQ(CoinsBar::Instance()->slider->value(), 120);
     EXPECT_EQ(CoinsBar::Instance()->slider->maxValue(), 300);
     EXPECT_EQ(Find("GoldPerMinuteText")->GetComponent<engine::Text>()->text, "+7 per minute");
-    EXPECT_EQ(Find("CoinsCountText")->GetComponent<engine::Text>()->text, "1000");
+    EXPECT_EQ(Find("CoinsCountText")->GetComponent<engine::Text>()->text, "1,000");
     EXPECT_EQ(Find("DiamondsCountText")->GetComponent<engine::Text>()->text, "0");
     EXPECT_EQ(Find("TakeButton")->GetComponentInChildren<engine::Text>()->text, "TAKE");
 }
@@ -51,7 +51,7 @@ TEST_F(ScreenTest, TakeMovesTheStashToTheCoinsAndOffersTheReviewUnlessItWasRewar
         EXPECT_EQ(GameManager::Coins(), 1120);
         EXPECT_EQ(collector().GetCoins(), 0);
         EXPECT_EQ(BarText(), "0/300");
-        EXPECT_EQ(Find("CoinsCountText")->GetComponent<engine::Text>()->text, "1120");
+        EXPECT_EQ(Find("CoinsCountText")->GetComponent<engine::Text>()->text, "1,120");
         EXPECT_EQ(EventCount("COINS_COLLECTOR_take_x1"), 1);
         EXPECT_EQ(PlayCount("powerUpButton"), 1);
         EXPECT_EQ(Shown("ReviewButton"), !c.reviewRewarded);
