@@ -6,6 +6,7 @@
 #include "context/CommonUtils.h"
 #include "context/Store.h"
 #include "gameplay/GameManager.h"
+#include "localization/Lang.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -43,8 +44,8 @@ PowerUpButton::PowerUpButton(TAP_POWER_TYPE type, int value, int price, engine::
 }
 
 void PowerUpButton::SetPriceToPowerUpButton() {
-    if (engine::Text* price = FirstLabel(_button.get())) price->text = std::to_string(_price);
-    if (engine::Text* value = FirstLabel(_buttonWrapper.get())) value->text = "+" + std::to_string(_value);
+    if (engine::Text* price = FirstLabel(_button.get())) price->text = Lang::Count(_price);
+    if (engine::Text* value = FirstLabel(_buttonWrapper.get())) value->text = "+" + Lang::Count(_value);
 }
 
 bool PowerUpButton::OnPowerUpClick() {

@@ -5,6 +5,7 @@
 #include "collectors/DiamondsCollector.h"
 #include "core/Messenger.h"
 #include "gameplay/GameManager.h"
+#include "localization/Lang.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Image.h"
 #include "shop/ShopItems.h"
@@ -38,7 +39,7 @@ void ShopBuyButton::OnShopItemChanged() {
     _currentEgg = ShopItems::currentItem;
     Debug::Log("OnShopItemChanged() _currentEgg: " + EggText(_currentEgg));
     if (!_currentEgg) return;
-    SetText(std::to_string(_currentEgg->GetCost()));
+    SetText(Lang::Count(_currentEgg->GetCost()));
     DiamondsCollector* wallet = DiamondsCollector::Instance.get();
     if (!wallet) Debug::LogError("No DiamondsCollector.Instance found");
     _userCoins = GameManager::Coins();

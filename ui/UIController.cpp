@@ -8,6 +8,7 @@
 #include "core/Messenger.h"
 #include "gameplay/DragonEggSpawner.h"
 #include "gameplay/GameManager.h"
+#include "localization/Lang.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/ui/Button.h"
@@ -95,7 +96,7 @@ void UIController::Wire(engine::Button* button, void (UIController::*handler)())
 }
 
 void UIController::OnUpdateTapPowerUI() {
-    if (_powerCounterText) _powerCounterText->text = "+" + std::to_string(GameManager::TapPower());
+    if (_powerCounterText) _powerCounterText->text = "+" + Lang::Count(GameManager::TapPower());
 }
 
 void UIController::SetBackgroundMusic() {

@@ -79,7 +79,7 @@ TEST_F(PowerUpScene, ABoughtPurchaseStartsDisabledAndShowsItsCaptionASecondAfter
     EXPECT_FALSE(LooksBuyable(Purchase(3)));
     EXPECT_TRUE(LooksBuyable(Purchase(4)));
     Seconds(0.9);
-    EXPECT_EQ(Caption(Purchase(3)), "5000");
+    EXPECT_EQ(Caption(Purchase(3)), "5,000");
     Seconds(0.2);
     EXPECT_EQ(Caption(Purchase(3)), "Bought");
 

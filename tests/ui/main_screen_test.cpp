@@ -34,9 +34,10 @@ TEST_F(MainScreenScene, TheCounterShowsTheTapPowerAfterEveryChange) {
     store().SetInt(CONS::TAP_POWER, 12);
     Frame();
     EXPECT_EQ(PowerCounter(), "+12");
-    for (int power : {5, 0, 123456}) {
+    const std::pair<int, const char*> cases[] = {{5, "+5"}, {0, "+0"}, {123456, "+123K"}, {2147483647, "+2.14B"}};
+    for (auto [power, shown] : cases) {
         GameManager::SetTapPower(power);
-        EXPECT_EQ(PowerCounter(), "+" + std::to_string(power));
+        EXPECT_EQ(PowerCounter(), shown);
     }
     GameManager::Instance->LoadPlayer();  // the saved power again, announced by LoadPlayer
     EXPECT_EQ(PowerCounter(), "+12");
