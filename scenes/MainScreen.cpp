@@ -46,13 +46,14 @@ struct MainLayer {
 };
 
 engine::Text* AddTapPowerCounter(engine::GameObject& layer) {
-    engine::GameObject* counter = AddChild(layer, "TapPowerCounter", At({0, 1}, {36, -290}, {360, 100}));
+    engine::GameObject* counter = AddChild(layer, "TapPowerCounter", At({0, 1}, {36, -290}, {480, 100}));
     AddCounterPanel(*counter);
-    // As in the coin counter above it: the icon centred 55 from the left, the number from 120 on.
+    // As in the coin counter above it (as wide, for any short count): the icon centred 55 from the left, the
+    // number from 120 on.
     AddIcon(*counter, "TapPowerIcon", art::IconKind::TapPower, {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {55, 0}, {90, 90}});
     engine::GameObject* label =
         AddChild(*counter, "PowerCounterText", {{0, 0}, {1, 1}, {0, 0.5f}, {120, 0}, {-120, 0}});
-    return AddLabel(*label, "+1", 60, engine::TextAlign::MiddleLeft);
+    return AddLabel(*label, "+1", 52, engine::TextAlign::MiddleLeft);
 }
 
 // The sound icons: the button's own image shows while the sound is on, the one below it while it is off.
