@@ -6,6 +6,7 @@
 // spans (0, 0) at its top left to (1, 1) at its bottom right.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -16,10 +17,67 @@ namespace scenes::art {
 using engine::Color;
 using engine::Vec2;
 
-// Signed distance to a shape's edge in canvas units: negative inside, positive outside.
-using Sdf = std::function<float(Vec2)>;
-// Colour of a fill at a point; its alpha multiplies the fill's coverage.
-using Paint = std::function<Color(Vec2)>;
+// A box that a shape keeps to: outside it, the shape's distance is at least the distance to the box, so a
+// fill can leave every pixel well away from it alone. A shape whose distance is only an estimate, or that is
+// given as a plain function, reaches everywhere.
+struct Bounds {
+    Vec2 min{}, max{};
+    bool everywhere = true;
+
+    static Bounds Everywhere() { return {}; }
+    static Bounds Box(Vec2 lo, Vec2 hi) { return {lo, hi, false}; }
+};
+
+// The largest run of points a shape or paint is asked about at once.
+constexpr int kMaxRun = 64;
+
+// Signed distance to a shape's edge in canvas units: negative inside, positive outside. It answers for a run
+// of points at a time, so that a fill calls through the wrapper once a run and does each shape's own
+// arithmetic in a plain loop; any function of one point can be one.
+class Sdf {
+public:
+    using Run = std::function<void(const Vec2* points, int count, float* out)>;
+
+    template <class F,
+              std::enable_if_t<std::is_invocable_r_v<float, const F&, Vec2> && !std::is_same_v<std::decay_t<F>, Sdf>,
+                               int> = 0>
+    Sdf(F perPoint, Bounds bounds = Bounds::Everywhere())
+        : run_([f = std::move(perPoint)](const Vec2* p, int n, float* out) {
+              for (int i = 0; i < n; ++i) out[i] = f(p[i]);
+          }),
+          bounds_(bounds) {}
+    static Sdf FromRun(Run run, Bounds bounds);
+
+    void operator()(const Vec2* points, int count, float* out) const { run_(points, count, out); }
+    float operator()(Vec2 p) const;
+    const Bounds& bounds() const { return bounds_; }
+
+private:
+    Sdf(Run run, Bounds bounds, int) : run_(std::move(run)), bounds_(bounds) {}
+    Run run_;
+    Bounds bounds_;
+};
+
+// Colour of a fill at a point; its alpha multiplies the fill's coverage. Asked about runs, as shapes are.
+class Paint {
+public:
+    using Run = std::function<void(const Vec2* points, int count, Color* out)>;
+
+    template <class F,
+              std::enable_if_t<std::is_invocable_r_v<Color, const F&, Vec2> && !std::is_same_v<std::decay_t<F>, Paint>,
+                               int> = 0>
+    Paint(F perPoint)
+        : run_([f = std::move(perPoint)](const Vec2* p, int n, Color* out) {
+              for (int i = 0; i < n; ++i) out[i] = f(p[i]);
+          }) {}
+    static Paint FromRun(Run run);
+
+    void operator()(const Vec2* points, int count, Color* out) const { run_(points, count, out); }
+
+private:
+    explicit Paint(Run run, int) : run_(std::move(run)) {}
+    Run run_;
+};
 
 class Canvas {
 public:

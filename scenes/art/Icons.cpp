@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "scenes/art/IconPictures.h"
 
@@ -136,10 +139,21 @@ const char* IconName(IconKind kind) {
     return r ? r->name : "icon";
 }
 
-engine::TexturePtr MakeIcon(IconKind kind, int size) {
+engine::TexturePtr PaintIcon(IconKind kind, int size) {
     Canvas c(size, size);
     if (const IconRecipe* r = RecipeFor(kind)) r->draw(c);
     return c.ToTexture(IconName(kind));
+}
+
+engine::TexturePtr MakeIcon(IconKind kind, int size) {
+    // A texture never changes once painted, so each kind and size is painted once a process: the main scene
+    // shows the diamond twice, and every scene built again (tests, benchmarks) would paint it anew.
+    static std::mutex mutex;
+    static std::map<std::pair<IconKind, int>, engine::TexturePtr> painted;
+    std::lock_guard lock(mutex);
+    engine::TexturePtr& icon = painted[{kind, size}];
+    if (!icon) icon = PaintIcon(kind, size);
+    return icon;
 }
 
 engine::TexturePtr MakePanel(int width, int height, const PanelStyle& style) {

@@ -35,8 +35,11 @@ constexpr std::array<IconKind, 16> kAllIconKinds = {
 // "coin", "diamond", "tapPower", ... also the texture's name.
 const char* IconName(IconKind kind);
 
-// A square icon `size` pixels across (128 is the size the art is designed at; 32 and up stay legible).
+// A square icon `size` pixels across (128 is the size the art is designed at; 32 and up stay legible),
+// shared by everyone who asks for the same kind and size.
 engine::TexturePtr MakeIcon(IconKind kind, int size = 128);
+// The same picture painted anew.
+engine::TexturePtr PaintIcon(IconKind kind, int size = 128);
 
 // A rounded panel for buttons and popups: a vertical gradient from `top` to `bottom`, a `border` of
 // `borderWidth` pixels and corners of `cornerRadius` pixels, with a soft light line along the top.

@@ -33,7 +33,7 @@ struct Picture {
 };
 
 Picture Icon(IconKind kind, int size, uint64_t fingerprint) {
-    return {std::string(IconName(kind)) + "_" + std::to_string(size), [=] { return MakeIcon(kind, size); },
+    return {std::string(IconName(kind)) + "_" + std::to_string(size), [=] { return PaintIcon(kind, size); },
             fingerprint};
 }
 
@@ -84,5 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         Picture{"Sparkle_64", [] { return MakeSparkle(64); }, 0x5734645a44161183ull},
         Picture{"Sparkle_33", [] { return MakeSparkle(33); }, 0x22450e27a3a3901full}),
     PictureName);
+
+TEST(Icons, EachKindAndSizeIsPaintedOnceAndShared) {
+    const engine::TexturePtr first = MakeIcon(IconKind::Diamond, 64);
+    EXPECT_EQ(MakeIcon(IconKind::Diamond, 64), first);
+    EXPECT_NE(MakeIcon(IconKind::Diamond, 65), first);
+    EXPECT_NE(MakeIcon(IconKind::Coin, 64), first);
+    EXPECT_EQ(PaintIcon(IconKind::Diamond, 64)->rgba, first->rgba);
+    EXPECT_NE(PaintIcon(IconKind::Diamond, 64), first);
+}
 
 }  // namespace
