@@ -12,9 +12,28 @@
 
 namespace scenes {
 
-const std::vector<engine::AudioClipPtr>& GameClips() {
+namespace {
+
+const std::vector<engine::AudioClipPtr>& SynthesizedClips() {
     static const std::vector<engine::AudioClipPtr> clips = MakeGameSounds();
     return clips;
+}
+
+}  // namespace
+
+const std::vector<engine::AudioClipPtr>& GameClips(engine::Engine& engine) {
+    // A headless run's output plays nothing and asks a clip only for its length; synthesizing the sounds
+    // would be most of its start-up and memory for nothing.
+    if (engine.application().headless) {
+        static const std::vector<engine::AudioClipPtr> timed = MakeGameSoundTimings();
+        return timed;
+    }
+    return SynthesizedClips();
+}
+
+const std::vector<engine::AudioClipPtr>& GameClips() {
+    engine::Engine* current = engine::Engine::Current();
+    return current ? GameClips(*current) : SynthesizedClips();
 }
 
 namespace {
@@ -32,7 +51,7 @@ void BuildAudioObjects(engine::Engine& engine) {
     AddSource(engine, "Sounds", false);
     AddSource(engine, "Music", true)->setVolume(0.6f);  // under the effects, so taps stay clear
 
-    const auto& clips = GameClips();
+    const auto& clips = GameClips(engine);
     auto* manager = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
     manager->eggTap = FindSound(clips, "eggTap");
     manager->rewardEarned = FindSound(clips, "rewardEarned");

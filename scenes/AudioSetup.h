@@ -8,7 +8,11 @@
 
 namespace scenes {
 
-// The game's synthesized clips, made on first use and shared by every scene after.
+// The game's clips as a run on this engine needs them, made on first use and shared by every scene after:
+// the synthesized sounds, or in a headless run (whose output plays nothing) clips that carry only their
+// lengths, the same to the sample.
+const std::vector<engine::AudioClipPtr>& GameClips(engine::Engine& engine);
+// For the current engine; the synthesized sounds when there is none.
 const std::vector<engine::AudioClipPtr>& GameClips();
 
 // Adds the audio objects to the scene being built. Audio starts on.

@@ -12,8 +12,14 @@ struct AudioClip {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;
+    // A clip made only to be timed has its length here and no samples: an output that plays nothing needs to
+    // know how long each sound lasts, never what it sounds like.
+    size_t timedFrames = 0;
 
-    float length() const { return samples.empty() ? 0.0f : float(samples.size() / channels) / float(sampleRate); }
+    // Sample frames (one sample per channel), from the samples when there are any.
+    size_t frames() const { return samples.empty() ? timedFrames : samples.size() / channels; }
+    bool empty() const { return samples.empty() && timedFrames == 0; }
+    float length() const { return frames() == 0 ? 0.0f : float(frames()) / float(sampleRate); }
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -12,6 +12,10 @@ namespace scenes {
 // tropical and jingleBellsInstrumental. The same every time it is called.
 std::vector<engine::AudioClipPtr> MakeGameSounds();
 
+// The same ten clips carrying only their lengths (exactly the synthesized ones'), in the same order, made
+// in a moment: what a run that plays nothing needs.
+std::vector<engine::AudioClipPtr> MakeGameSoundTimings();
+
 // The clip with that name, or an empty pointer.
 engine::AudioClipPtr FindSound(const std::vector<engine::AudioClipPtr>& sounds, std::string_view name);
 

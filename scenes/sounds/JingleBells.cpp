@@ -11,6 +11,8 @@ namespace {
 
 using namespace synth;
 
+const Grid kGrid{150.0, 4, 2};
+constexpr const char* kName = "jingleBellsInstrumental";
 constexpr int kBars = 16;
 
 Instrument Flute() {
@@ -110,8 +112,9 @@ void AddSleighBells(Mix& mix, const Band& band, const Grid& grid, int bar) {
 
 }  // namespace
 
-engine::AudioClipPtr MakeJingleBellsInstrumental() {
-    const Grid grid{150.0, 4, 2};
+template <>
+engine::AudioClipPtr JingleBellsInstrumental<synth::Renderer>() {
+    const Grid& grid = kGrid;
     Mix mix = Mix::Loop(grid.LoopSamples(kBars));
     Noise noise(0x5EED0102u);
     Band band;
@@ -121,7 +124,13 @@ engine::AudioClipPtr MakeJingleBellsInstrumental() {
         AddOomPah(mix, band, grid, bar, kChords[size_t(bar)]);
         AddSleighBells(mix, band, grid, bar);
     }
-    return ToClipAtLoudness("jingleBellsInstrumental", mix.signal(), kMusicRms, kMusicMaxPeak);
+    return ToClipAtLoudness(kName, mix.signal(), kMusicRms, kMusicMaxPeak);
+}
+
+// A loop lasts its bars, whatever is played in them.
+template <>
+engine::AudioClipPtr JingleBellsInstrumental<synth::Timer>() {
+    return synth::TimedClip(kName, size_t(kGrid.LoopSamples(kBars)));
 }
 
 }  // namespace scenes::sounds

@@ -1,6 +1,7 @@
 #pragma once
 // Each of the game's sounds as a recipe over the synthesizer; GameSounds gathers them.
 #include "platform/engine/AudioClip.h"
+#include "scenes/sounds/Synth.h"
 
 namespace scenes::sounds {
 
@@ -10,16 +11,36 @@ constexpr float kEffectPeak = 0.7f;     // about -3 dBFS
 constexpr float kMusicRms = 0.08f;      // about -22 dBFS
 constexpr float kMusicMaxPeak = 0.63f;  // about -4 dBFS
 
-engine::AudioClipPtr MakeEggTap();
-engine::AudioClipPtr MakeRewardEarned();
-engine::AudioClipPtr MakeInterfaceClick();
-engine::AudioClipPtr MakePowerUpButton();
-engine::AudioClipPtr MakeButtonLocked();
-engine::AudioClipPtr MakeCandyCaneCracked();
-engine::AudioClipPtr MakeDiamondsCracked();
-engine::AudioClipPtr MakeEat();
+// Each sound, carried out by a studio (synth::Renderer makes it, synth::Timer only times it).
+template <class Studio>
+engine::AudioClipPtr EggTap();
+template <class Studio>
+engine::AudioClipPtr RewardEarned();
+template <class Studio>
+engine::AudioClipPtr InterfaceClick();
+template <class Studio>
+engine::AudioClipPtr PowerUpButton();
+template <class Studio>
+engine::AudioClipPtr ButtonLocked();
+template <class Studio>
+engine::AudioClipPtr CandyCaneCracked();
+template <class Studio>
+engine::AudioClipPtr DiamondsCracked();
+template <class Studio>
+engine::AudioClipPtr Eat();
 
-engine::AudioClipPtr MakeTropical();
-engine::AudioClipPtr MakeJingleBellsInstrumental();
+// The loops are timed by their bars alone, so each studio has its own.
+template <class Studio>
+engine::AudioClipPtr Tropical();
+template <class Studio>
+engine::AudioClipPtr JingleBellsInstrumental();
+template <>
+engine::AudioClipPtr Tropical<synth::Renderer>();
+template <>
+engine::AudioClipPtr Tropical<synth::Timer>();
+template <>
+engine::AudioClipPtr JingleBellsInstrumental<synth::Renderer>();
+template <>
+engine::AudioClipPtr JingleBellsInstrumental<synth::Timer>();
 
 }  // namespace scenes::sounds

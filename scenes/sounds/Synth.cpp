@@ -28,7 +28,7 @@ Signal Envelope(const Adsr& env, float gate) {
     const int releaseN = std::max(1, Samples(env.release));
     const int attackN = std::max(1, Samples(env.attack));
     const float decayStep = env.decay > 0 ? float(std::pow(0.001, 1.0 / (env.decay * kSampleRate))) : 0.0f;
-    Signal level(size_t(gateN + releaseN));
+    Signal level(NoteSamples(env, gate));
     const int rise = std::min(attackN, gateN);
     for (int i = 0; i < rise; ++i) level[size_t(i)] = float(i) / float(attackN);
     float above = 1.0f - env.sustain;
@@ -127,6 +127,8 @@ struct Svf {
 
 int Samples(double seconds) { return int(std::lround(seconds * kSampleRate)); }
 
+size_t NoteSamples(const Adsr& env, float gate) { return size_t(Samples(gate) + std::max(1, Samples(env.release))); }
+
 float MidiToHz(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
 
 float SineCycles(double phase) {
@@ -185,8 +187,14 @@ void Filter(Signal& signal, FilterKind kind, Glide cutoff, float q) {
     }
 }
 
+namespace {
+
+long StartSample(double atSeconds) { return std::lround(atSeconds * kSampleRate); }
+
+}  // namespace
+
 void Mix::Add(double atSeconds, const Signal& note, float gain) {
-    const long start = std::lround(atSeconds * kSampleRate);
+    const long start = StartSample(atSeconds);
     if (!loop_) {
         assert(start >= 0);
         if (out_.size() < size_t(start) + note.size()) out_.resize(size_t(start) + note.size(), 0.0f);
@@ -201,6 +209,18 @@ void Mix::Add(double atSeconds, const Signal& note, float gain) {
         for (size_t k = 0; k < run; ++k) out_[at + k] += gain * note[i + k];
         i += run;
     }
+}
+
+void Timer::Mix::Add(double atSeconds, const Signal& note, float) {
+    const long start = StartSample(atSeconds);
+    assert(start >= 0);
+    out_.samples = std::max(out_.samples, size_t(start) + note.samples);
+}
+
+Timer::Signal Timer::Play(const NoiseHit& hit, float gate, Noise& noise) {
+    const size_t n = NoteSamples(hit.env, gate);
+    for (size_t i = 0; i < n; ++i) noise.Next();
+    return {n};
 }
 
 const Signal& Voice::Note(float hz, float gate) {
@@ -239,6 +259,15 @@ engine::AudioClipPtr Quantise(std::string name, const Signal& signal, float scal
 }
 
 }  // namespace
+
+engine::AudioClipPtr TimedClip(std::string name, size_t frames) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = std::move(name);
+    clip->sampleRate = kSampleRate;
+    clip->channels = 1;
+    clip->timedFrames = frames;
+    return clip;
+}
 
 engine::AudioClipPtr ToClip(std::string name, const Signal& signal, float peak) {
     assert(peak > 0.0f && peak < 1.0f);

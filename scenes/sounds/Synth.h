@@ -74,7 +74,8 @@ struct NoiseHit {
     Adsr env;
 };
 
-// A note lasts gate + release seconds and starts and ends at silence.
+// A note lasts gate + release seconds (this many samples) and starts and ends at silence.
+size_t NoteSamples(const Adsr& env, float gate);
 Signal Play(const Instrument& instrument, Glide pitch, float gate);
 Signal Play(const Instrument& instrument, float hz, float gate);
 Signal Play(const NoiseHit& hit, float gate, Noise& noise);
@@ -122,5 +123,56 @@ engine::AudioClipPtr ToClip(std::string name, const Signal& signal, float peak);
 // Scales the signal to the given RMS level instead, so that clips of different density sound equally loud,
 // unless that would push its largest sample past `maxPeak`; then quantises as ToClip does.
 engine::AudioClipPtr ToClipAtLoudness(std::string name, const Signal& signal, float rms, float maxPeak);
+
+// A clip that carries only its length (mono, at the synthesizer's rate), for outputs that play nothing.
+engine::AudioClipPtr TimedClip(std::string name, size_t frames);
+
+// A recipe is written once against a studio and carried out by either of two: the Renderer makes the sound,
+// the Timer works out only how long it lasts (every note's length and start, and the noise's course, which
+// later choices depend on) without rendering a sample.
+struct Renderer {
+    using Signal = synth::Signal;
+    using Mix = synth::Mix;
+    static Mix OneShot() { return Mix::OneShot(); }
+    static Signal Play(const Instrument& i, Glide pitch, float gate) { return synth::Play(i, pitch, gate); }
+    static Signal Play(const Instrument& i, float hz, float gate) { return synth::Play(i, hz, gate); }
+    static Signal Play(const NoiseHit& hit, float gate, Noise& noise) { return synth::Play(hit, gate, noise); }
+    static void Filter(Signal& s, FilterKind kind, Glide cutoff, float q) { synth::Filter(s, kind, cutoff, q); }
+    static engine::AudioClipPtr ToClip(std::string name, const Signal& s, float peak) {
+        return synth::ToClip(std::move(name), s, peak);
+    }
+    static engine::AudioClipPtr ToClipAtLoudness(std::string name, const Signal& s, float rms, float maxPeak) {
+        return synth::ToClipAtLoudness(std::move(name), s, rms, maxPeak);
+    }
+};
+
+struct Timer {
+    // A signal's length in samples, and nothing of its sound.
+    struct Signal {
+        size_t samples = 0;
+        size_t size() const { return samples; }
+    };
+    // A one-shot mix grows to hold its last note, as the Renderer's does.
+    class Mix {
+    public:
+        void Add(double atSeconds, const Signal& note, float gain = 1.0f);
+        const Signal& signal() const { return out_; }
+        Signal Take() { return out_; }
+
+    private:
+        Signal out_;
+    };
+    static Mix OneShot() { return {}; }
+    static Signal Play(const Instrument& i, Glide, float gate) { return {NoteSamples(i.env, gate)}; }
+    static Signal Play(const Instrument& i, float, float gate) { return {NoteSamples(i.env, gate)}; }
+    static Signal Play(const NoiseHit& hit, float gate, Noise& noise);
+    static void Filter(Signal&, FilterKind, Glide, float) {}
+    static engine::AudioClipPtr ToClip(std::string name, const Signal& s, float) {
+        return TimedClip(std::move(name), s.samples);
+    }
+    static engine::AudioClipPtr ToClipAtLoudness(std::string name, const Signal& s, float, float) {
+        return TimedClip(std::move(name), s.samples);
+    }
+};
 
 }  // namespace scenes::synth

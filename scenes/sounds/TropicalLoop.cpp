@@ -10,6 +10,8 @@ namespace {
 
 using namespace synth;
 
+const Grid kGrid{120.0, 4, 4};
+constexpr const char* kName = "tropical";
 constexpr int kBars = 8;
 
 const Instrument kMarimba{{{1.0f, 1.0f, 0.55f}, {3.93f, 0.3f, 0.09f}, {9.3f, 0.06f, 0.025f}},
@@ -76,8 +78,9 @@ void AddPercussion(Mix& mix, const Band& band, const Grid& grid, int bar) {
 
 }  // namespace
 
-engine::AudioClipPtr MakeTropical() {
-    const Grid grid{120.0, 4, 4};
+template <>
+engine::AudioClipPtr Tropical<synth::Renderer>() {
+    const Grid& grid = kGrid;
     Mix mix = Mix::Loop(grid.LoopSamples(kBars));
     Noise noise(0x5EED0101u);
     Band band;
@@ -90,7 +93,13 @@ engine::AudioClipPtr MakeTropical() {
         AddSteelPan(mix, band, grid, bar, kChords[size_t(bar)]);
         AddPercussion(mix, band, grid, bar);
     }
-    return ToClipAtLoudness("tropical", mix.signal(), kMusicRms, kMusicMaxPeak);
+    return ToClipAtLoudness(kName, mix.signal(), kMusicRms, kMusicMaxPeak);
+}
+
+// A loop lasts its bars, whatever is played in them.
+template <>
+engine::AudioClipPtr Tropical<synth::Timer>() {
+    return synth::TimedClip(kName, size_t(kGrid.LoopSamples(kBars)));
 }
 
 }  // namespace scenes::sounds

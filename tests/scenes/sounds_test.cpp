@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/audio/AudioOutput.h"
+#include "scenes/AudioSetup.h"
 #include "scenes/sounds/GameSounds.h"
 
 namespace {
@@ -101,6 +104,61 @@ TEST(GameSounds, AreTheSameEveryStartUp) {
     const auto again = scenes::MakeGameSounds();
     ASSERT_EQ(again.size(), Sounds().size());
     for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i]->samples, Sounds()[i]->samples) << again[i]->name;
+}
+
+// A run that plays nothing is given clips that only know their lengths; every voice it starts must last
+// exactly as long as the real sound would.
+TEST(GameSounds, TimedClipsLastExactlyAsLongAsTheSynthesizedOnes) {
+    const auto timed = scenes::MakeGameSoundTimings();
+    ASSERT_EQ(timed.size(), Sounds().size());
+    for (size_t i = 0; i < timed.size(); ++i) {
+        const AudioClip& real = *Sounds()[i];
+        SCOPED_TRACE(real.name);
+        EXPECT_EQ(timed[i]->name, real.name);
+        EXPECT_TRUE(timed[i]->samples.empty());
+        EXPECT_EQ(timed[i]->frames(), real.samples.size());
+        EXPECT_EQ(timed[i]->sampleRate, real.sampleRate);
+        EXPECT_EQ(timed[i]->channels, real.channels);
+        EXPECT_EQ(timed[i]->length(), real.length());
+    }
+}
+
+TEST(GameSounds, TheSilentOutputKeepsATimedClipForItsLength) {
+    const engine::AudioClipPtr timed = scenes::FindSound(scenes::MakeGameSoundTimings(), "eat");
+    const engine::AudioClipPtr real = scenes::FindSound(Sounds(), "eat");
+    for (float pitch : {1.0f, 1.5f}) {
+        SCOPED_TRACE(pitch);
+        engine::SilentAudioOutput out;
+        const engine::VoiceId a = out.Play(timed, 1, pitch, false), b = out.Play(real, 1, pitch, false);
+        ASSERT_NE(a, 0u);
+        int frames = 0;
+        while (out.IsPlaying(b) && frames < 10000) {
+            EXPECT_TRUE(out.IsPlaying(a)) << "after " << frames << " frames";
+            EXPECT_EQ(out.PlaybackTime(a), out.PlaybackTime(b));
+            out.Advance(1.0 / 600);
+            ++frames;
+        }
+        EXPECT_GT(frames, 100);
+        EXPECT_FALSE(out.IsPlaying(a));
+    }
+    // A loop wraps at its length, which is what a music position saved and restored relies on.
+    engine::SilentAudioOutput out;
+    const auto loop = [&](const engine::AudioClipPtr& c) { return out.Play(c, 1, 1, true); };
+    const engine::VoiceId a = loop(scenes::FindSound(scenes::MakeGameSoundTimings(), "tropical"));
+    const engine::VoiceId b = loop(scenes::FindSound(Sounds(), "tropical"));
+    out.Advance(20.25);
+    EXPECT_TRUE(out.IsPlaying(a));
+    EXPECT_EQ(out.PlaybackTime(a), out.PlaybackTime(b));
+    EXPECT_NEAR(out.PlaybackTime(a), 4.25f, 1e-3f);
+}
+
+// The scenes take the timed clips only when the engine is headless; a window gets the sounds themselves.
+TEST(GameSounds, OnlyAHeadlessRunGoesWithoutTheSamples) {
+    engine::Engine headless;
+    for (const auto& clip : scenes::GameClips(headless)) EXPECT_TRUE(clip->samples.empty()) << clip->name;
+    engine::Engine windowed;
+    windowed.application().headless = false;
+    for (const auto& clip : scenes::GameClips(windowed)) EXPECT_FALSE(clip->samples.empty()) << clip->name;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace engine {
 
 VoiceId SilentAudioOutput::Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) {
-    if (!clip || clip->samples.empty() || pitch <= 0) return 0;
+    if (!clip || clip->empty() || pitch <= 0) return 0;
     VoiceId id = next_++;
     voices_[id] = Voice{clip, volume, pitch, loop};
     playCounts_[clip->name]++;

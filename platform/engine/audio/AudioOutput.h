@@ -31,7 +31,8 @@ public:
     virtual void Advance(double seconds) {}
 };
 
-// Plays nothing, but keeps every voice for its clip's length (pitch taken into account) in game time.
+// Plays nothing, but keeps every voice for its clip's length (pitch taken into account) in game time; a
+// clip that carries only its length plays here as well as one with samples.
 class SilentAudioOutput : public AudioOutput {
 public:
     VoiceId Play(const AudioClipPtr& clip, float volume, float pitch, bool loop) override;
