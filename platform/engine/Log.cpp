@@ -7,21 +7,32 @@
 namespace engine {
 
 void Log::Write(LogLevel level, std::string_view text) {
-    lines_.push_back({level, std::string(text)});
     ++total_;
-    if (lines_.size() > kKeptLines) lines_.pop_front();
-    if (sink) sink(lines_.back());
+    LogLine* slot;
+    if (count_ < ring_.size()) {
+        slot = &ring_[(first_ + count_) % ring_.size()];  // a slot a Clear left behind
+        ++count_;
+    } else if (ring_.size() < kKeptLines) {
+        slot = &ring_.emplace_back();
+        ++count_;
+    } else {
+        slot = &ring_[first_];  // the oldest line gives way
+        first_ = (first_ + 1) % ring_.size();
+    }
+    slot->level = level;
+    slot->text.assign(text);
+    if (sink) sink(*slot);
 }
 
 bool Log::Contains(std::string_view fragment) const {
-    for (auto& l : lines_)
+    for (const LogLine& l : lines())
         if (l.text.find(fragment) != std::string::npos) return true;
     return false;
 }
 
 size_t Log::Count(std::string_view fragment) const {
     size_t n = 0;
-    for (auto& l : lines_)
+    for (const LogLine& l : lines())
         if (l.text.find(fragment) != std::string::npos) ++n;
     return n;
 }
