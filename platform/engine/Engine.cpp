@@ -388,6 +388,7 @@ void Engine::SendApplicationPause(bool paused) {
         if (c->awoken_ && !c->destroyPending_)
             guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
+    applicationPaused.Emit(paused);
 }
 
 void Engine::SendApplicationQuit() {
@@ -396,6 +397,7 @@ void Engine::SendApplicationQuit() {
         Component* c = components_[i];
         if (c->awoken_ && !c->destroyPending_) guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     }
+    applicationQuitting.Emit();
     application_.quitRequested = true;
 }
 

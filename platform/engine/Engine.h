@@ -100,6 +100,10 @@ public:
     void AddFrameHook(FramePhase phase, std::function<void(float dt)> hook);
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
+    // After every component has had its OnApplicationPause / OnApplicationQuit: for services outside the
+    // scenes that must save what they hold before the application may be stopped.
+    Signal<bool> applicationPaused;
+    Signal<> applicationQuitting;
 
     GameTime& time() { return time_; }
     InputState& input() { return input_; }

@@ -1,10 +1,13 @@
 #pragma once
 // Analytics kept on the desktop: every event becomes one JSON line in "analytics.jsonl" in the data
 // directory, {"time": "<UTC, ISO 8601>", "event": "<name>", "params": {...}}, stamped by the engine's clock.
-#include <optional>
+//
+// Lines are gathered in memory and written a second (on the engine's clock) after the oldest of them, at
+// once when the application pauses or quits, and when the provider goes: a tap is not a write to the disk,
+// and a crash loses at most the last second's events.
+#include <memory>
 #include <string>
 
-#include "platform/file/Append.h"
 #include "platform/sdk/Analytics.h"
 
 namespace sdk {
@@ -17,9 +20,11 @@ public:
     static constexpr const char* kParameterScreenClass = "screen_class";
     // The desktop and Android builds both run inside SDL's host.
     static constexpr const char* kDefaultHostClass = "SDLActivity";
+    // How long an event may wait in memory before it is written.
+    static constexpr double kFlushSeconds = 1.0;
 
-    explicit LocalAnalyticsProvider(std::string dataDir, std::string hostClassName = kDefaultHostClass)
-        : dataDir_(std::move(dataDir)), hostClass_(std::move(hostClassName)) {}
+    explicit LocalAnalyticsProvider(std::string dataDir, std::string hostClassName = kDefaultHostClass);
+    ~LocalAnalyticsProvider() override;
     LocalAnalyticsProvider(const LocalAnalyticsProvider&) = delete;
     LocalAnalyticsProvider& operator=(const LocalAnalyticsProvider&) = delete;
 
@@ -30,17 +35,18 @@ public:
     std::string ParameterScreenClass() const override { return kParameterScreenClass; }
     std::string HostClassName() const override { return hostClass_; }
 
+    // Writes what is waiting now.
+    void Flush();
+
     // The line an event is written as, at the given UTC time (Unix seconds).
     static std::string EventLine(double utcSeconds, const std::string& name, const AnalyticsParameters& parameters);
 
-private:
-    bool append(const std::string& line, std::string* error);
+    // The events waiting to be written, as one piece of the file; shared with the engines' flush schedules.
+    class Pending;
 
-    std::string dataDir_;
+private:
     std::string hostClass_;
-    bool reportedFailure_ = false;
-    // Kept open between events: opening and closing the file for every tap was most of a frame's cost.
-    std::optional<fileio::Appender> file_;
+    std::shared_ptr<Pending> pending_;
 };
 
 }  // namespace sdk
