@@ -27,6 +27,7 @@
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LocateOnScreen.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/sdk/Services.h"
 #include "scenes/ProcessState.h"
 #include "scenes/Scenes.h"
@@ -86,6 +87,18 @@ void BM_TheEggFrameWithATap(benchmark::State& state) {
     state.counters["coins"] = GameManager::Coins();
 }
 BENCHMARK(BM_TheEggFrameWithATap)->ArgName("pickups")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// What one press costs the UI alone: finding the topmost press target under the finger, with the pickups of
+// steady play (about seventy, each a target) on the screen.
+void BM_TheEggPressFindsItsTarget(benchmark::State& state) {
+    Game game("bench_egg_press");
+    game.store().SetInt(std::string(CONS::CURRENT_EGG_HEALTH_) + "GOLD", INT_MAX);
+    game.engine().Step(kFrame);
+    const engine::Vec2 egg = *engine::LocateOnScreen(game.engine(), CONS::PLAYER_EGG);
+    for (int i = 0; i < 600; ++i) game.Tap(egg);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::EventSystem::RaycastTopmost(game.engine(), egg));
+}
+BENCHMARK(BM_TheEggPressFindsItsTarget)->Unit(benchmark::kMicrosecond);
 
 // The same scene with nobody tapping: what every frame costs anyway.
 void BM_TheEggFrameIdle(benchmark::State& state) {

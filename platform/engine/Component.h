@@ -99,6 +99,12 @@ using Behaviour = Component;
 
 namespace engine {
 
+inline bool GameObject::isGone(const Component* c) { return c->destroyPending_; }
+
+}  // namespace engine
+
+namespace engine {
+
 // Looks for a component by type without paying a dynamic_cast each time: whether a class is a T is learnt
 // once per pair of classes (a dynamic_cast compares type names, which showed in every frame's profile).
 // For an interface beside Component (a pointer handler) the T is another base of the same object; its

@@ -1,10 +1,11 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(Engine& engine, std::string name) : transform_(this), engine_(&engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -19,8 +20,6 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     engine_->attachComponent(*this, raw);
 }
-
-bool GameObject::isGone(const Component* c) { return c->destroyPending_; }
 
 void GameObject::setTypeIndex(Component* c, int index, unsigned hooks) {
     c->typeIndex_ = index;

@@ -101,7 +101,8 @@ private:
 
     void attach(std::unique_ptr<Component> c);
     static void setTypeIndex(Component* c, int index, unsigned hooks);
-    static bool isGone(const Component* c);
+    // Defined in Component.h: every lookup asks it of every component it passes.
+    static inline bool isGone(const Component* c);
     void onParentChanged();
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) {
@@ -110,17 +111,19 @@ private:
         for (Transform* c : transform_.children()) c->gameObject().collect<T>(out, includeInactive);
     }
 
-    Engine* engine_;
-    std::string name_;
-    Transform transform_;
-    Scene* scene_ = nullptr;
+    // What every UI walk reads of every object comes first, next to the transform, so that an object costs
+    // a walk as few cache lines as it can.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
-    std::vector<std::unique_ptr<Component>> components_;
+    int graphicCount_ = 0;
     // The first RectTransform among components_, or nullptr; kept up to date as components come and go.
     RectTransform* rectTransform_ = nullptr;
-    int graphicCount_ = 0;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Engine* engine_;
+    std::string name_;
+    Scene* scene_ = nullptr;
 };
 
 }  // namespace engine

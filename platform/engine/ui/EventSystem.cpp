@@ -5,7 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/PointerEvents.h"
-#include "platform/engine/ui/UIOrder.h"
+#include "platform/engine/ui/PressTargets.h"
 
 namespace engine {
 namespace {
@@ -51,19 +51,7 @@ EventSystem* EventSystem::current(Engine& engine) {
 void EventSystem::Awake() { ComponentRegistry<EventSystem>::Of(engine()).Add(this); }
 void EventSystem::OnDestroy() { ComponentRegistry<EventSystem>::Of(engine()).Remove(this); }
 
-Graphic* EventSystem::RaycastTopmost(Engine& engine, Vec2 p) {
-    Graphic* top = nullptr;
-    const float screenHeight = float(engine.application().screenHeight);
-    ForEachPlacedUIObject(engine, [&](Canvas&, GameObject& obj, const UIPlacement& at) {
-        if (obj.graphicCount() == 0) return;
-        for (auto& c : obj.components()) {
-            auto* g = ComponentAs<Graphic>(c.get());
-            if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-            if (g->rectTransform() && ScreenRectOf(at.rect, at.localToWorld(), screenHeight).Contains(p)) top = g;
-        }
-    });
-    return top;
-}
+Graphic* EventSystem::RaycastTopmost(Engine& engine, Vec2 p) { return PressTargets::TopmostNow(engine, p); }
 
 bool EventSystem::IsPointerOverUI() const {
     return RaycastTopmost(engine(), engine().input().pointerPosition) != nullptr;
@@ -73,7 +61,9 @@ void EventSystem::Update() {
     if (current(engine()) != this) return;
     const InputState& input = engine().input();
     if (input.pointerPressed) {
-        Graphic* target = RaycastTopmost(engine(), input.pointerPosition);
+        // Made once for this frame's press; the list keeps its storage from press to press.
+        pressTargets_.Build(engine());
+        Graphic* target = pressTargets_.Topmost(input.pointerPosition);
         pressed_ = target ? &target->gameObject() : nullptr;
         if (target) {
             PointerEventData data{input.pointerPosition, &target->gameObject(), nullptr};

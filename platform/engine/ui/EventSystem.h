@@ -10,6 +10,7 @@
 // A scene has one EventSystem; when it has several, only EventSystem::current() works.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ui/PressTargets.h"
 
 namespace engine {
 
@@ -33,7 +34,8 @@ public:
     void OnDestroy() override;
 
 private:
-    Ref<GameObject> pressed_;  // the raycast target that took the last press
+    Ref<GameObject> pressed_;    // the raycast target that took the last press
+    PressTargets pressTargets_;  // what the last press could hit
 };
 
 }  // namespace engine

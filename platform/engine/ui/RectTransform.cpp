@@ -54,12 +54,6 @@ Rect RectTransform::rect() const {
     return rectWithin(p ? LocalRectOf(p->gameObject()).size() : Vec2{});
 }
 
-Rect RectTransform::rectWithin(Vec2 parentSize) const {
-    Vec2 size{(anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x,
-              (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y};
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-}
-
 Vec2 RectTransform::anchorReference() const {
     Transform* p = transform().parent();
     Rect pr = p ? LocalRectOf(p->gameObject()) : Rect{};

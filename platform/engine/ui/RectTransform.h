@@ -33,7 +33,11 @@ public:
     // The rect in local units, its corner relative to the pivot. A canvas's rect is the whole canvas.
     Rect rect() const;
     // The rect this element has inside a parent of the given size (what rect() gives below a non-canvas).
-    Rect rectWithin(Vec2 parentSize) const;
+    Rect rectWithin(Vec2 parentSize) const {
+        const Vec2 size{(anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x,
+                        (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y};
+        return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    }
     // The four corners in UI world space: bottom left, top left, top right, bottom right.
     void GetWorldCorners(Vec3 corners[4]) const;
     // The screen pixels the element covers (the box round its corners), origin top left, y down.
