@@ -35,7 +35,7 @@ void ByteReader::FailShort(size_t count, std::string_view what) const {
                    std::to_string(Remaining()) + " left)");
 }
 
-std::string_view ByteReader::Text(std::string_view what) {
+std::string_view ByteReader::LongText(std::string_view what) {
     size_t start = pos_;
     uint64_t length = 0;
     for (int group = 0;; ++group) {
@@ -58,11 +58,8 @@ std::string_view ByteReader::Text(std::string_view what) {
     return text;
 }
 
-std::string_view ByteReader::Utf8Text(std::string_view what) {
-    size_t start = pos_;
-    std::string_view text = Text(what);
+void ByteReader::CheckUtf8(size_t start, std::string_view text, std::string_view what) {
     if (!IsValidUtf8(text)) Fail(start, std::string(what) + " is not valid UTF-8: " + Quote(text));
-    return text;
 }
 
 }  // namespace nrbf

@@ -1,5 +1,6 @@
 #pragma once
 // Appends the stream's little-endian fields to a byte vector.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -10,11 +11,17 @@
 
 namespace nrbf {
 
+// Fields are written straight into the vector's storage: it is opened out to its reserved capacity at the
+// start (and doubled should that run out) and cut back to what was written at the end, so that a field
+// costs a store rather than a checked push.
 class ByteWriter {
 public:
-    explicit ByteWriter(std::vector<uint8_t>& out) : out_(out) {}
+    explicit ByteWriter(std::vector<uint8_t>& out) : out_(out), size_(out.size()) { out_.resize(out_.capacity()); }
+    ~ByteWriter() { out_.resize(size_); }
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
 
-    void Byte(uint8_t value) { out_.push_back(value); }
+    void Byte(uint8_t value) { *Room(1) = value, ++size_; }
     void Record(RecordKind kind) { Byte(static_cast<uint8_t>(kind)); }
     void Type(BinaryType type) { Byte(static_cast<uint8_t>(type)); }
     void Primitive(PrimitiveType type) { Byte(static_cast<uint8_t>(type)); }
@@ -25,26 +32,33 @@ public:
 
     // A length-prefixed string: the byte count in 7-bit groups, low group first, then the UTF-8 bytes.
     void Text(std::string_view text) {
+        uint8_t* at = Room(5 + text.size());
         auto length = static_cast<uint32_t>(text.size());
         while (length >= 0x80) {
-            Byte(static_cast<uint8_t>(length | 0x80));
+            *at++ = static_cast<uint8_t>(length | 0x80);
             length >>= 7;
         }
-        Byte(static_cast<uint8_t>(length));
-        const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-        out_.insert(out_.end(), bytes, bytes + text.size());
+        *at++ = static_cast<uint8_t>(length);
+        std::memcpy(at, text.data(), text.size());
+        size_ = static_cast<size_t>(at + text.size() - out_.data());
     }
 
 private:
+    [[gnu::always_inline]] uint8_t* Room(size_t count) {
+        if (out_.size() - size_ < count) [[unlikely]]
+            out_.resize(std::max(out_.size() * 2, size_ + count));
+        return out_.data() + size_;
+    }
+
     template <class U>
-    void Little(U value) {
+    [[gnu::always_inline]] void Little(U value) {
         static_assert(std::endian::native == std::endian::little, "the stream is little-endian");
-        size_t at = out_.size();
-        out_.resize(at + sizeof(U));
-        std::memcpy(out_.data() + at, &value, sizeof(U));
+        std::memcpy(Room(sizeof(U)), &value, sizeof(U));
+        size_ += sizeof(U);
     }
 
     std::vector<uint8_t>& out_;
+    size_t size_;  // bytes written; the vector's own size is its room
 };
 
 }  // namespace nrbf

@@ -28,6 +28,23 @@ constexpr size_t kReservedIds = 128;
 
 enum class ObjectKind : uint8_t { None, Library, Root, Dictionary, Comparer, Array, String, Entry };
 
+// A list that holds its first item in place: a good file has one entry array of each kind, and an
+// allocation per kind showed in every read.
+template <class T>
+class FewOf {
+public:
+    size_t size() const { return first_ ? 1 + more_.size() : 0; }
+    T& emplace_back() {
+        if (!first_) return first_.emplace();
+        return more_.emplace_back();
+    }
+    T& operator[](size_t i) { return i == 0 ? *first_ : more_[i - 1]; }
+
+private:
+    std::optional<T> first_;
+    std::vector<T> more_;
+};
+
 struct Slot {
     ObjectKind kind = ObjectKind::None;
     ValueKind valueKind = ValueKind::Float;
@@ -85,12 +102,34 @@ struct Where {
     }
 };
 
+// The reader's own tables, kept from one read to the next on the same thread so that reading allocates
+// only what the store keeps.
+struct Scratch {
+    std::vector<Slot> slots;
+    std::vector<std::string_view> strings;
+    std::vector<DictionaryRecord> dictionaries;
+
+    // A huge file's tables are not kept after its read.
+    void Trim() {
+        constexpr size_t kKept = 4096;
+        if (slots.capacity() > kKept) std::vector<Slot>().swap(slots);
+        if (strings.capacity() > kKept) std::vector<std::string_view>().swap(strings);
+        if (dictionaries.capacity() > kKept) std::vector<DictionaryRecord>().swap(dictionaries);
+    }
+};
+
 class Decoder {
 public:
-    explicit Decoder(std::span<const uint8_t> bytes) : in_(bytes) {
+    explicit Decoder(std::span<const uint8_t> bytes, Scratch& scratch)
+        : in_(bytes),
+          maxSlot_(bytes.size() / kBytesPerId + 8),
+          slots_(scratch.slots),
+          strings_(scratch.strings),
+          dictionaries_(scratch.dictionaries) {
+        slots_.clear();
+        strings_.clear();
+        dictionaries_.clear();
         slots_.reserve(kReservedIds);
-        strings_.reserve(kReservedIds);
-        dictionaries_.reserve(kKindCount);
     }
 
     SaveData Run() {
@@ -154,8 +193,7 @@ private:
         Expect(entry ? id.id < 0 : id.id > 0, id.offset,
                [&] { return name() + (entry ? " of an entry is not negative" : " is not a positive object id"); });
         size_t slot = SlotIndex(id.id);
-        Expect(slot <= in_.Size() / kBytesPerId + 8, id.offset,
-               [&] { return name() + " is too large for a file of this size"; });
+        Expect(slot <= maxSlot_, id.offset, [&] { return name() + " is too large for a file of this size"; });
         if (slot >= slots_.size()) slots_.resize(slot + 1);
         Expect(slots_[slot].kind == ObjectKind::None, id.offset, [&] {
             return name() + " is defined twice (first at byte " + std::to_string(slots_[slot].offset) + ")";
@@ -324,9 +362,11 @@ private:
         std::string_view name = in_.Text("the array's element class");
         std::optional<ValueKind> kind = FindKind(name, &KindNames::pair);
         Expect(kind.has_value(), nameAt, [&] { return "unexpected array element class " + Quote(name); });
+        // Each entry takes an id and most bring a string with another: room for them all at once.
+        slots_.reserve(std::min(maxSlot_ + 1, slots_.size() + 2 * static_cast<size_t>(length) + 2));
         WithKind(*kind, [&](auto type) {
             using V = typename decltype(type)::type;
-            auto& arrays = std::get<std::vector<Dictionary<V>>>(arrays_);
+            auto& arrays = std::get<FewOf<Dictionary<V>>>(arrays_);
             Define(id, at, ObjectKind::Array, *kind, arrays.size());
             ReadEntries(arrays.emplace_back(), length);
         });
@@ -417,7 +457,7 @@ private:
                 Dictionary<V>& target = data.Values<V>();
                 if (record.pairs) {
                     Slot& array = Resolve(*record.pairs, ObjectKind::Array, kind, Where{member, "KeyValuePairs"}, true);
-                    target = std::move(std::get<std::vector<Dictionary<V>>>(arrays_)[array.index]);
+                    target = std::move(std::get<FewOf<Dictionary<V>>>(arrays_)[array.index]);
                 }
                 CheckHashSize(record, member, target.Count());
                 target.RestoreCounters(record.version, record.hashSize);
@@ -448,13 +488,14 @@ private:
     }
 
     ByteReader in_;
+    const size_t maxSlot_;  // the largest id a file of this size can hold
     int32_t rootId_ = 0;
     int32_t libraryId_ = 0;
-    std::vector<Slot> slots_;  // by the id's absolute value
-    std::vector<std::string_view> strings_;
-    std::vector<DictionaryRecord> dictionaries_;
-    std::tuple<std::vector<Dictionary<float>>, std::vector<Dictionary<int64_t>>, std::vector<Dictionary<std::string>>,
-               std::vector<Dictionary<bool>>, std::vector<Dictionary<int32_t>>>
+    std::vector<Slot>& slots_;  // by the id's absolute value
+    std::vector<std::string_view>& strings_;
+    std::vector<DictionaryRecord>& dictionaries_;
+    std::tuple<FewOf<Dictionary<float>>, FewOf<Dictionary<int64_t>>, FewOf<Dictionary<std::string>>,
+               FewOf<Dictionary<bool>>, FewOf<Dictionary<int32_t>>>
         arrays_;  // the entries read from each array, by the array's index
     std::array<Reference, kKindCount> rootMembers_;
 };
@@ -464,14 +505,16 @@ private:
 std::string DecodeError::ToString() const { return "at byte " + std::to_string(offset) + ": " + message; }
 
 DecodeResult Decode(std::span<const uint8_t> bytes) {
+    thread_local Scratch scratch;
     DecodeResult result;
     try {
-        result.data = Decoder(bytes).Run();
+        result.data = Decoder(bytes, scratch).Run();
     } catch (const ReadFailure& failure) {
         result.error = DecodeError{failure.message, failure.offset};
     } catch (const std::bad_alloc&) {
         result.error = DecodeError{"out of memory", 0};
     }
+    scratch.Trim();
     return result;
 }
 
