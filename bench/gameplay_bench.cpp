@@ -85,6 +85,7 @@ void BM_TheEggFrameWithATap(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) game.Tap(egg);
     for (auto _ : state) game.Tap(egg);
     state.counters["coins"] = GameManager::Coins();
+    state.SetLabel("goal < 20 us");
 }
 BENCHMARK(BM_TheEggFrameWithATap)->ArgName("pickups")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -125,6 +126,7 @@ void BM_OneHourOneTapASecond(benchmark::State& state) {
         state.PauseTiming();
         state.counters["taps"] = GameManager::TestTapsCount;
         state.counters["level"] = LevelManager::GetPlayerLevel();
+        state.SetLabel("goal < 3000 ms");
         game.reset();
         state.ResumeTiming();
     }

@@ -1,5 +1,5 @@
 // The save file is read once at start and written every 30 seconds, on the main thread, in the frame that
-// saves: reading plus writing a few play sessions' worth of keys should stay under 10 microseconds.
+// saves: reading plus writing a few play sessions' worth of keys should stay under 4 microseconds.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -52,6 +52,7 @@ void BM_DecodeThenEncode(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes.data());
     }
     SetBytes(state);
+    state.SetLabel("goal < 4 us");
 }
 BENCHMARK(BM_DecodeThenEncode);
 

@@ -57,7 +57,7 @@ void BM_WholeSaveOfASessionsStore(benchmark::State& state) {
     engine::ResetAllStatics();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_WholeSaveOfASessionsStore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeSaveOfASessionsStore)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 

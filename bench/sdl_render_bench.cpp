@@ -169,6 +169,7 @@ void BM_SoftwareFrameTheEgg(benchmark::State& state) {
             if (!r.Render(list, &error)) state.SkipWithError(error.c_str());
         state.counters["triangles"] = double(TriangleCount(list));
         state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+        state.SetLabel("goal < 12 ms");
     }
     scenes::ResetProcessState();
     std::filesystem::remove_all(dir);

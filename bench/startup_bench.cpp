@@ -86,6 +86,7 @@ void BM_HeadlessStartToExit(benchmark::State& state) {
         peak = std::max(peak, rss);
     }
     state.counters["peak_MiB"] = double(peak) / (1024.0 * 1024.0);
+    state.SetLabel("goal < 2 x bare start; < 20 MiB");
 }
 BENCHMARK(BM_HeadlessStartToExit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
