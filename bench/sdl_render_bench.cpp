@@ -29,6 +29,7 @@
 #include "persistence/DataHelper.h"
 #include "platform/backend/sdl/Offscreen.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LocateOnScreen.h"
 #include "platform/engine/render/FrameBuilder.h"
 #include "platform/sdk/Services.h"
 #include "scenes/ProcessState.h"
@@ -146,6 +147,8 @@ BENCHMARK(BM_ScreenshotPng)->Unit(benchmark::kMillisecond);
 
 // The real main scene, a second after a fresh start (the egg on its island, the bars and counters), drawn
 // at the game's screen size: what every window frame with something moving costs the software renderer.
+// With argument 1 the egg is tapped every frame and the frame built anew each time (the still backdrop
+// stays kept while the egg and the labels move over it).
 void BM_SoftwareFrameTheEgg(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("bench_sdl_egg_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -161,20 +164,30 @@ void BM_SoftwareFrameTheEgg(benchmark::State& state) {
         scenes::RegisterScenes(engine);
         engine.LoadSceneNow(scenes::kMainScene);
         for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);
+        const Vec2 egg = LocateOnScreen(engine, "PlayerEgg").value_or(Vec2{kWidth / 2.0f, kHeight / 2.0f});
         DrawList list;
         BuildDrawList(engine, kWidth, kHeight, list);
         OffscreenRenderer r;
         std::string error;
-        for (auto _ : state)
+        const bool tapping = state.range(0) == 1;
+        for (auto _ : state) {
+            if (tapping) {
+                engine.input().Press(egg);
+                engine.Step(1.0f / 60.0f);
+                engine.input().Release(egg);
+                BuildDrawList(engine, kWidth, kHeight, list);
+            }
             if (!r.Render(list, &error)) state.SkipWithError(error.c_str());
+        }
         state.counters["triangles"] = double(TriangleCount(list));
         state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["layers"] = double(r.renderer()->stillLayerDraws());
         state.SetLabel("goal < 12 ms");
     }
     scenes::ResetProcessState();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SoftwareFrameTheEgg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrameTheEgg)->ArgName("tapping")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

@@ -32,6 +32,8 @@ engine::GameObject* AddMesh(engine::Engine& engine, const char* name, engine::Me
     auto* renderer = obj->AddComponent<engine::MeshRenderer>(std::move(mesh));
     renderer->lit = lit;
     renderer->background = background;
+    // The backdrop never moves: the window keeps it drawn while the camera stands.
+    renderer->isStatic = true;
     return obj;
 }
 

@@ -31,6 +31,7 @@ bool OffscreenRenderer::Resize(int width, int height, std::string* error) {
         return false;
     }
     drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
+    drawer_->SetLayerFormat(surface_->format->format);
     return true;
 }
 

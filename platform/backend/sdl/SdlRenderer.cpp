@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -49,9 +50,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSettings fonts)
     : renderer_(renderer),
       fonts_(std::move(fonts)),
       layouts_(kCachedLayouts),
-      runs_(kCachedRuns, [](RunTexture& r) { SDL_DestroyTexture(r.texture); }) {}
+      runs_(kCachedRuns, [](RunTexture& r) { SDL_DestroyTexture(r.texture); }),
+      layerFormat_(SDL_PIXELFORMAT_ARGB8888) {
+    SDL_AddEventWatch(&SdlRenderer::WatchResets, this);
+}
 
 SdlRenderer::~SdlRenderer() {
+    SDL_DelEventWatch(&SdlRenderer::WatchResets, this);
+    if (layer_.texture) SDL_DestroyTexture(layer_.texture);
     runs_.Clear();
     for (auto& [key, up] : textures_) SDL_DestroyTexture(up.texture);
 }
@@ -80,13 +86,21 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
         screen = {int(p.dx), int(p.dy), int(std::lround(list.width * p.scale)),
                   int(std::lround(list.height * p.scale))};
     }
-    SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // the screen's ground is opaque
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(renderer_, &screen);
+    size_t stills = 0;
+    while (stills < list.commands.size() && list.commands[stills].kind == DrawCommand::Kind::Triangles &&
+           list.commands[stills].triangles.still)
+        ++stills;
+    const bool layered = stills > 0 && CopyInStillLayer(list, stills, p, screen, viewport);
+    if (!layered) {
+        SDL_Color clear = ToSdl(list.clearColor);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // the screen's ground is opaque
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, &screen);
+    }
     clips_.clear();
     clippedAway_ = false;
-    for (const DrawCommand& c : list.commands) {
+    for (size_t i = layered ? stills : 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
         switch (c.kind) {
             case DrawCommand::Kind::Triangles:
                 if (!clippedAway_) DrawMesh(c.triangles, p);
@@ -123,6 +137,62 @@ void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p) {
     }
     const int* indices = tris.indices.empty() ? nullptr : tris.indices.data();
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices, int(tris.indices.size()));
+}
+
+int SdlRenderer::WatchResets(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<SdlRenderer*>(self)->layerLost_ = true;
+    return 0;
+}
+
+bool SdlRenderer::Shows(const DrawList& list, size_t stills, float scale, const SDL_Rect& screen) const {
+    if (!layer_.texture || layer_.width != screen.w || layer_.height != screen.h || layer_.scale != scale ||
+        !(layer_.clear == list.clearColor) || layer_.batches.size() != stills)
+        return false;
+    for (size_t i = 0; i < stills; ++i) {
+        const DrawTriangles& now = list.commands[i].triangles;
+        const DrawTriangles& was = layer_.batches[i];
+        if (now.texture != was.texture || now.indices != was.indices || now.vertices.size() != was.vertices.size() ||
+            std::memcmp(now.vertices.data(), was.vertices.data(), now.vertices.size() * sizeof(DrawVertex)) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The layer is the screen's ground with the still batches drawn on it, as Render would draw them, only at
+// the layer's own origin; copied in without blending it leaves the pixels drawing them would have left.
+bool SdlRenderer::CopyInStillLayer(const DrawList& list, size_t stills, const Placement& p, const SDL_Rect& screen,
+                                   const SDL_Rect& viewport) {
+    if (!keepStillLayer_ || screen.w <= 0 || screen.h <= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+    if (layerLost_.exchange(false)) layer_.batches.clear();  // drawn again below
+    if (!Shows(list, stills, p.scale, screen)) {
+        if (!layer_.texture || layer_.width != screen.w || layer_.height != screen.h) {
+            if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+            layer_ = StillLayer{};
+            layer_.texture = SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h);
+            if (!layer_.texture) return false;
+            SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
+            layer_.width = screen.w;
+            layer_.height = screen.h;
+        }
+        layer_.batches.clear();  // not the drawn one should anything below fail
+        if (SDL_SetRenderTarget(renderer_, layer_.texture) != 0) return false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_Color clear = ToSdl(list.clearColor);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+        const Placement at{p.scale, 0, 0};
+        for (size_t i = 0; i < stills; ++i) DrawMesh(list.commands[i].triangles, at);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetViewport(renderer_, &viewport);
+        layer_.scale = p.scale;
+        layer_.clear = list.clearColor;
+        for (size_t i = 0; i < stills; ++i) layer_.batches.push_back(list.commands[i].triangles);
+        ++stillLayerDraws_;
+    }
+    SDL_RenderCopy(renderer_, layer_.texture, nullptr, &screen);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const TexturePtr& texture) {

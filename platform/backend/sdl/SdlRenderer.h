@@ -2,6 +2,10 @@
 // Rasterises a frame's draw list into an SDL renderer: triangles through SDL_RenderGeometry (textures uploaded
 // once per image and kept while the image lives), clip rectangles, and labels through SDL_ttf. Laid-out
 // labels and rendered runs of text are cached, so a frame whose text did not change rasterises no glyphs.
+// The still backdrop the list begins with (see DrawTriangles::still) is drawn into a layer of its own, kept
+// while those batches stay exactly the same, and copied in under the rest; the pixels are those of drawing it
+// all anew.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +21,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Vertex;
+union SDL_Event;
 
 namespace engine {
 
@@ -53,6 +58,13 @@ public:
     FontCache& fonts() { return fonts_; }
     Stats stats() const;
 
+    // Whether the still backdrop is kept in a layer (it is, where the renderer can draw into textures).
+    void SetStillLayer(bool keep) { keepStillLayer_ = keep; }
+    // The pixel format of the layer: the output's, so that copying it in changes no pixel.
+    void SetLayerFormat(uint32_t format) { layerFormat_ = format; }
+    // How many times the layer has been drawn, for tests.
+    size_t stillLayerDraws() const { return stillLayerDraws_; }
+
 private:
     struct Uploaded {
         std::weak_ptr<const Texture> source;
@@ -66,8 +78,20 @@ private:
     struct Placement {
         float scale = 1, dx = 0, dy = 0;
     };
+    // The backdrop as last drawn into the layer, to know when the layer still shows it.
+    struct StillLayer {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        float scale = 0;
+        Color clear;
+        std::vector<DrawTriangles> batches;
+    };
 
+    static int WatchResets(void* self, SDL_Event* event);
     void DrawMesh(const DrawTriangles& tris, const Placement& p);
+    bool Shows(const DrawList& list, size_t stills, float scale, const SDL_Rect& screen) const;
+    bool CopyInStillLayer(const DrawList& list, size_t stills, const Placement& p, const SDL_Rect& screen,
+                          const SDL_Rect& viewport);
     void DrawLabel(const DrawText& text, const Placement& p);
     void PushClip(Vec2 min, Vec2 size, const Placement& p);
     void PopClip();
@@ -86,6 +110,12 @@ private:
     bool clippedAway_ = false;  // the current clip rectangle is empty: nothing shows
     uint64_t frame_ = 0;
     size_t textRasterised_ = 0;
+    bool keepStillLayer_ = true;
+    uint32_t layerFormat_;
+    StillLayer layer_;
+    // Set when the renderer has lost what its target textures held (a reset of the graphics device).
+    std::atomic<bool> layerLost_{false};
+    size_t stillLayerDraws_ = 0;
 };
 
 }  // namespace engine

@@ -20,6 +20,10 @@ struct DrawTriangles {
     TexturePtr texture;  // empty: plain colour
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;  // three per triangle
+    // Part of the still backdrop: meshes that do not move, lying behind all that does. Such batches come
+    // first in a list; a back end may keep them drawn (over the clear colour) and, while they stay exactly
+    // the same from frame to frame, copy that layer in instead of drawing them again.
+    bool still = false;
 };
 
 enum class TextAlign {

@@ -60,6 +60,7 @@ DrawCommand& FrameBuilder::nextCommand(DrawCommand::Kind kind) {
     c.triangles.texture = nullptr;
     c.triangles.vertices.clear();
     c.triangles.indices.clear();
+    c.triangles.still = false;
     return c;
 }
 

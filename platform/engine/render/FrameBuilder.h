@@ -3,7 +3,8 @@
 //   1. the 3D pass through Camera::main(): every active MeshRenderer's triangles in world space, back faces
 //      culled, clipped at the near plane, projected to pixels, lit by one directional light (Light, or a
 //      default one) with the vertex colours times the renderer's tint, and sorted back to front across all
-//      meshes (the painter's algorithm, per triangle); one plain-colour batch;
+//      meshes (the painter's algorithm, per triangle); one plain-colour batch, of which the triangles of
+//      static meshes that sort before anything moving come as a still batch of their own;
 //   2. world particles as small camera-facing soft discs, back to front;
 //   3. every root canvas by sortingOrder, its objects in hierarchy order: images (textured or plain quads,
 //      rounded corners as a fan, filled images cut), raw images, texts, and particles that live in the
@@ -58,6 +59,8 @@ private:
     void meshTriangles(const LitVertex& a, const LitVertex& b, const LitVertex& c, const CameraView& view);
     void emitTriangle(const LitVertex* v, const CameraView& view);
     void flushMeshes();
+    size_t stillTriangles() const;
+    void copyTriangles(size_t from, size_t to, DrawTriangles& out) const;
     void particlePass(Engine& engine, const CameraView& view);
     void uiPass(Engine& engine);
     void uiObject(Engine& engine, GameObject& obj);
@@ -74,7 +77,11 @@ private:
     std::vector<LitVertex> lit_;
     std::vector<DrawVertex> meshVerts_;              // three per visible triangle, unsorted
     std::vector<std::pair<float, uint32_t>> order_;  // (depth, first vertex) to sort far to near
+    std::vector<uint8_t> staticTriangle_;            // by first vertex / 3: from a static mesh
     float depthBias_ = 0;                            // added to the sort depth of the triangles emitted
+    bool emittingStatic_ = false;                    // the mesh being emitted is static
+    float farthestMoving_ = 0;                       // the greatest sort depth of a moving mesh's triangle
+    bool anyMoving_ = false;
     std::vector<std::pair<float, uint32_t>> particleOrder_;
     std::vector<DrawVertex> particleVerts_;
 };

@@ -53,6 +53,9 @@ Vec3 NormalToWorld(const Mat4& inverse, Vec3 n) {
 void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
     meshVerts_.clear();
     order_.clear();
+    staticTriangle_.clear();
+    anyMoving_ = false;
+    farthestMoving_ = 0;
     const LightRig rig(engine);
     for (MeshRenderer* r : ComponentRegistry<MeshRenderer>::Of(engine).items()) {
         if (!r->mesh || !r->isActiveAndEnabled()) continue;
@@ -69,6 +72,7 @@ void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
         // background's own triangles in order.
         const float layerBias = r->background ? 1e5f : 0.0f;
         const float overlayBias = m.overlayLift * Length(model.MultiplyVector(Vec3::up()));
+        emittingStatic_ = r->isStatic;
         lit_.resize(n);
         for (size_t i = 0; i < n; ++i) {
             lit_[i].view = modelView.MultiplyPoint3x4(m.positions[i]);
@@ -133,9 +137,31 @@ void FrameBuilder::emitTriangle(const LitVertex* v, const CameraView& view) {
     if ((s[0].x < 0 && s[1].x < 0 && s[2].x < 0) || (s[0].x > w && s[1].x > w && s[2].x > w) ||
         (s[0].y < 0 && s[1].y < 0 && s[2].y < 0) || (s[0].y > h && s[1].y > h && s[2].y > h))
         return;
-    order_.push_back(
-        {(v[0].view.z + v[1].view.z + v[2].view.z) * (1.0f / 3) + depthBias_, uint32_t(meshVerts_.size())});
+    const float depth = (v[0].view.z + v[1].view.z + v[2].view.z) * (1.0f / 3) + depthBias_;
+    order_.push_back({depth, uint32_t(meshVerts_.size())});
+    staticTriangle_.push_back(emittingStatic_);
+    if (!emittingStatic_) {
+        farthestMoving_ = anyMoving_ ? std::max(farthestMoving_, depth) : depth;
+        anyMoving_ = true;
+    }
     for (int i = 0; i < 3; ++i) meshVerts_.push_back({s[i], v[i].color, {}});
+}
+
+// Where the still batch ends: at the first triangle not farther than a line a little behind the farthest
+// moving triangle. The line keeps to a grid, so that a moving mesh that sways a little leaves the still
+// batch as it was (and the back end's layer good); everything past it is static, as nothing moving lies
+// beyond the farthest moving triangle, and the painter's order is the same as for one batch.
+size_t FrameBuilder::stillTriangles() const {
+    constexpr float kMargin = 0.25f, kGrid = 0.25f;
+    if (!anyMoving_) {
+        size_t n = 0;
+        while (n < order_.size() && staticTriangle_[order_[n].second / 3]) ++n;
+        return n;
+    }
+    const float line = std::ceil((farthestMoving_ + kMargin) / kGrid) * kGrid;
+    size_t n = 0;
+    while (n < order_.size() && order_[n].first > line && staticTriangle_[order_[n].second / 3]) ++n;
+    return n;
 }
 
 void FrameBuilder::flushMeshes() {
@@ -143,12 +169,21 @@ void FrameBuilder::flushMeshes() {
     std::sort(order_.begin(), order_.end(), [](const auto& x, const auto& y) {
         return x.first > y.first || (x.first == y.first && x.second < y.second);
     });
-    DrawTriangles& out = triangles(nullptr, false);
-    const size_t count = order_.size() * 3;
+    const size_t still = stillTriangles();
+    if (still > 0) {
+        DrawTriangles& backdrop = triangles(nullptr, false);
+        backdrop.still = true;
+        copyTriangles(0, still, backdrop);
+    }
+    if (still < order_.size()) copyTriangles(still, order_.size(), triangles(nullptr, false));
+}
+
+void FrameBuilder::copyTriangles(size_t from, size_t to, DrawTriangles& out) const {
+    const size_t count = (to - from) * 3;
     out.vertices.resize(count);
     out.indices.resize(count);
-    for (size_t k = 0; k < order_.size(); ++k) {
-        const uint32_t first = order_[k].second;
+    for (size_t k = 0; k < to - from; ++k) {
+        const uint32_t first = order_[from + k].second;
         for (int i = 0; i < 3; ++i) {
             out.vertices[k * 3 + i] = meshVerts_[first + i];
             out.indices[k * 3 + i] = int(k * 3 + i);

@@ -18,6 +18,9 @@ public:
     // True: drawn under every other mesh whatever its depth, for the sky and the sea that all else stands
     // in front of; their big triangles would otherwise sort between the small ones near them.
     bool background = false;
+    // True: the mesh never moves and never changes (the sky, the sea, the island). What of such meshes lies
+    // behind everything that moves is drawn once into a layer the back end keeps while the camera stands.
+    bool isStatic = false;
 
     void Awake() override;
     void OnDestroy() override;

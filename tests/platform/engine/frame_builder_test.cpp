@@ -110,6 +110,53 @@ TEST(FrameBuilder, SphereInFrontCoversTheScreenCentreWithItsFrontHalf) {
     EXPECT_FALSE(ColourAt(t, {270 + radiusPx * 1.1f, 480}));
 }
 
+// Static meshes behind everything that moves come first, as a still batch the back end may keep; a static
+// mesh in front of a moving one stays in the painter's order with it. Joined, the batches are the one batch
+// the same scene makes with nothing static.
+TEST(FrameBuilder, StaticMeshesBehindAllThatMovesComeAsAStillBatch) {
+    struct Case {
+        const char* what;
+        bool farStatic, middleStatic, nearStatic;
+        size_t still;  // triangles in the still batch
+    };
+    const Case cases[] = {
+        {"nothing static", false, false, false, 0},
+        {"the far one static", true, false, false, 2},
+        {"the near one static", false, false, true, 0},
+        {"far and middle static", true, true, false, 4},
+        {"all static", true, true, true, 6},
+        {"far and near static", true, false, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto build = [&](bool marked) {
+            Engine e;
+            MakeCamera(e, {0, 0, -5});
+            Draw(e, Square(1, {1, 0, 0, 1}), {0, 0, 0}, Color::white(), false)->isStatic = marked && c.nearStatic;
+            Draw(e, Square(3, {0, 0, 1, 1}), {0, 0, 5}, Color::white(), false)->isStatic = marked && c.farStatic;
+            Draw(e, Square(2, {0, 1, 0, 1}), {0, 0, 2}, Color::white(), false)->isStatic = marked && c.middleStatic;
+            return BuildDrawList(e, 540, 960);
+        };
+        const DrawList plain = build(false), marked = build(true);
+        ASSERT_EQ(plain.commands.size(), 1u);
+        const DrawTriangles& whole = plain.commands[0].triangles;
+        std::vector<DrawVertex> joined;
+        for (const DrawCommand& cmd : marked.commands) {
+            const bool first = &cmd == &marked.commands.front();
+            EXPECT_EQ(cmd.triangles.still, first && c.still > 0);
+            joined.insert(joined.end(), cmd.triangles.vertices.begin(), cmd.triangles.vertices.end());
+        }
+        EXPECT_EQ(marked.commands.size(), c.still > 0 && c.still < 6 ? 2u : 1u);
+        if (c.still > 0) EXPECT_EQ(marked.commands[0].triangles.vertices.size(), c.still * 3);
+        ASSERT_EQ(joined.size(), whole.vertices.size());
+        for (size_t i = 0; i < joined.size(); ++i) {
+            EXPECT_EQ(joined[i].position.x, whole.vertices[i].position.x) << i;
+            EXPECT_EQ(joined[i].position.y, whole.vertices[i].position.y) << i;
+            EXPECT_EQ(joined[i].color, whole.vertices[i].color) << i;
+        }
+    }
+}
+
 TEST(FrameBuilder, TrianglesAreSortedBackToFrontAcrossMeshes) {
     for (bool nearFirst : {true, false}) {
         Engine e;
