@@ -7,10 +7,13 @@
 
 namespace engine {
 
+// Routines and timers hold their owner's life token itself, not a weak reference to it: the token outlives
+// its object and reads as dead from the moment the object is torn down, so asking it every frame costs a
+// read rather than a lock of the reference count.
 struct Engine::RunningRoutine {
     RoutineId id;
     Component* owner;
-    std::weak_ptr<LifeToken> token;
+    std::shared_ptr<const LifeToken> token;
     Routine::Handle root;
     RoutineState state;
     bool stopped = false;
@@ -18,7 +21,7 @@ struct Engine::RunningRoutine {
 
 struct Engine::Timer {
     Component* owner;
-    std::weak_ptr<LifeToken> token;
+    std::shared_ptr<const LifeToken> token;
     double next;
     float repeat;
     std::function<void()> fn;

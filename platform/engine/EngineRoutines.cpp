@@ -7,10 +7,7 @@ namespace engine {
 
 namespace {
 
-bool OwnerLive(const std::weak_ptr<LifeToken>& t) {
-    auto p = t.lock();
-    return p && p->alive;
-}
+bool OwnerLive(const std::shared_ptr<const LifeToken>& t) { return t && t->alive; }
 
 std::string Describe(std::exception_ptr e) {
     try {

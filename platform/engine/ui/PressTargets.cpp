@@ -95,9 +95,11 @@ void Visit(GameObject& obj, const Place& at, float screenHeight, Found& found) {
     if (obj.graphicCount() > 0) {
         bool measured = false;
         Rect screen;
+        const RectTransform* rect = obj.rectTransform();
         for (auto& c : obj.components()) {
+            if (c.get() == rect) continue;  // a RectTransform is no Graphic: the look-up is spared
             auto* g = ComponentAs<Graphic>(c.get());
-            if (!g || !g->raycastTarget || !g->isActiveAndEnabled() || !g->rectTransform()) continue;
+            if (!g || !g->raycastTarget || !g->isActiveAndEnabled() || !rect) continue;
             if (!measured) screen = at.ScreenRect(screenHeight);
             measured = true;
             found(g, screen);
