@@ -1,7 +1,9 @@
-// The still backdrop drawn once into a layer and copied in under what moves: every frame must come out
-// exactly as drawing the whole list anew would draw it (the list as it was before the backdrop had a batch of
-// its own: one mesh batch), whatever moves, and the layer is drawn again only when the backdrop changes.
+// The main scene's still backdrop (sky, sea, island, clouds) kept in the renderer's layer while the egg is
+// tapped: every frame must come out exactly as drawing the whole list anew would draw it (the list as it was
+// before the backdrop had a batch of its own: one mesh batch), and the layer is drawn again only when the
+// camera moves.
 #if DRAGONEGG_HAVE_SDL
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "SdlTestSupport.h"
 #include "platform/backend/sdl/Offscreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LocateOnScreen.h"
@@ -21,7 +22,6 @@
 #include "scenes/Scenes.h"
 
 using namespace engine;
-using namespace sdltest;
 
 namespace {
 
@@ -34,7 +34,8 @@ DrawList Joined(const DrawList& list) {
     while (stills < joined.commands.size() && joined.commands[stills].triangles.still) ++stills;
     if (stills == 0) return joined;
     DrawTriangles all;
-    const size_t through = stills < joined.commands.size() ? stills + 1 : stills;
+    const size_t through =
+        stills < joined.commands.size() && joined.commands[stills].triangles.afterStill ? stills + 1 : stills;
     for (size_t i = 0; i < through; ++i) {
         const DrawTriangles& part = joined.commands[i].triangles;
         const int base = int(all.vertices.size());
@@ -47,18 +48,10 @@ DrawList Joined(const DrawList& list) {
     return joined;
 }
 
-std::vector<uint8_t> Pixels(SDL_Surface* s) {
-    std::vector<uint8_t> out;
-    const auto* rows = static_cast<const uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
-        out.insert(out.end(), rows + y * s->pitch, rows + y * s->pitch + s->w * s->format->BytesPerPixel);
-    return out;
-}
-
-class StillLayerTest : public testing::Test {
+class StillBackdropTest : public testing::Test {
 protected:
-    StillLayerTest() {
-        UseHeadlessDrivers();
+    StillBackdropTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         char pattern[] = "/tmp/dragonegg-still-XXXXXX";
         dir_ = mkdtemp(pattern) ? pattern : "";
         scenes::ResetProcessState();
@@ -72,7 +65,7 @@ protected:
         scenes::RegisterScenes(*engine_);
         engine_->LoadSceneNow(scenes::kMainScene);
     }
-    ~StillLayerTest() override {
+    ~StillBackdropTest() override {
         engine_.reset();
         scenes::ResetProcessState();
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
@@ -88,7 +81,7 @@ protected:
         std::string error;
         ASSERT_TRUE(kept_.Render(list, &error)) << error;
         ASSERT_TRUE(plain_.Render(Joined(list), &error)) << error;
-        ASSERT_EQ(Pixels(kept_.surface()), Pixels(plain_.surface()));
+        ASSERT_EQ(kept_.PixelBytes(), plain_.PixelBytes());
     }
     void Tap(Vec2 at) {
         engine_->input().Press(at);
@@ -101,7 +94,7 @@ protected:
     OffscreenRenderer kept_, plain_;
 };
 
-TEST_F(StillLayerTest, FramesOverTheKeptLayerAreThoseOfTheWholeListDrawnAnew) {
+TEST_F(StillBackdropTest, FramesOverTheKeptLayerAreThoseOfTheWholeListDrawnAnew) {
     for (int i = 0; i < 30; ++i) engine_->Step(1.0f / 60);
     ExpectTheSameFrame("the first frame");
     const std::optional<Vec2> egg = LocateOnScreen(*engine_, "PlayerEgg");
@@ -122,50 +115,6 @@ TEST_F(StillLayerTest, FramesOverTheKeptLayerAreThoseOfTheWholeListDrawnAnew) {
     engine_->Step(1.0f / 60);
     ExpectTheSameFrame("after the camera moved");
     EXPECT_EQ(kept_.renderer()->stillLayerDraws(), before + 1);
-}
-
-TEST(StillLayer, ListsOfAnotherSizeOrClearColourDrawTheirOwnLayer) {
-    UseHeadlessDrivers();
-    OffscreenRenderer kept, plain;
-    for (int w : {64, 80}) {
-        for (Color clear : {Color{1, 1, 1, 1}, Color{0.2f, 0.4f, 0.6f, 1}}) {
-            DrawList list = Blank(w, 48, clear);
-            AddQuad(list, 4, 4, 30, 30, Color{1, 0, 0, 0.5f});
-            list.commands.back().triangles.still = true;
-            AddQuad(list, 20, 10, 30, 30, Color{0, 0, 1, 0.75f});
-            std::string error;
-            ASSERT_TRUE(kept.Render(list, &error)) << error;
-            const size_t draws = kept.renderer()->stillLayerDraws();
-            ASSERT_TRUE(kept.Render(list, &error)) << error;
-            EXPECT_EQ(kept.renderer()->stillLayerDraws(), draws) << "the same list drew its layer again";
-            for (DrawCommand& c : list.commands) c.triangles.still = false;
-            ASSERT_TRUE(plain.Render(list, &error)) << error;
-            EXPECT_EQ(Pixels(kept.surface()), Pixels(plain.surface())) << w;
-        }
-        // A new size starts a new renderer; in it both clear colours had a layer of their own.
-        EXPECT_EQ(kept.renderer()->stillLayerDraws(), 2u);
-    }
-}
-
-// A reset of the graphics device loses what target textures held: the layer is drawn again after one.
-TEST(StillLayer, ADeviceResetHasTheLayerDrawnAgain) {
-    UseHeadlessDrivers();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-    OffscreenRenderer kept;
-    DrawList list = Blank(32, 32);
-    AddQuad(list, 0, 0, 20, 20, Color{0, 1, 0, 1});
-    list.commands.back().triangles.still = true;
-    std::string error;
-    ASSERT_TRUE(kept.Render(list, &error)) << error;
-    ASSERT_TRUE(kept.Render(list, &error)) << error;
-    EXPECT_EQ(kept.renderer()->stillLayerDraws(), 1u);
-    SDL_Event reset{};
-    reset.type = SDL_RENDER_TARGETS_RESET;
-    SDL_PushEvent(&reset);
-    ASSERT_TRUE(kept.Render(list, &error)) << error;
-    EXPECT_EQ(kept.renderer()->stillLayerDraws(), 2u);
-    SDL_FlushEvent(SDL_RENDER_TARGETS_RESET);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ bool OffscreenRenderer::Render(const DrawList& list, std::string* error) {
     return true;
 }
 
+std::vector<uint8_t> OffscreenRenderer::PixelBytes() const {
+    std::vector<uint8_t> out;
+    if (!surface_) return out;
+    const auto* rows = static_cast<const uint8_t*>(surface_->pixels);
+    const size_t row = size_t(surface_->w) * surface_->format->BytesPerPixel;
+    for (int y = 0; y < surface_->h; ++y)
+        out.insert(out.end(), rows + size_t(y) * surface_->pitch, rows + size_t(y) * surface_->pitch + row);
+    return out;
+}
+
 bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) const {
     if (!surface_) {
         if (error) *error = "nothing drawn yet";

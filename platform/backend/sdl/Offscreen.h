@@ -1,9 +1,11 @@
 #pragma once
 // Drawing frames without a display: SDL's software renderer on a surface in memory, written out as PNG.
 // Serves screenshots in the window and `shot` in headless runs alike.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl/SdlRenderer.h"
 
@@ -25,6 +27,8 @@ public:
 
     // The last frame drawn (opaque 32-bit pixels), or nullptr before the first.
     SDL_Surface* surface() const { return surface_; }
+    // Its pixels row after row, as the surface holds them; empty before the first frame.
+    std::vector<uint8_t> PixelBytes() const;
     SdlRenderer* renderer() const { return drawer_.get(); }
 
 private:

@@ -90,7 +90,16 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
     while (stills < list.commands.size() && list.commands[stills].kind == DrawCommand::Kind::Triangles &&
            list.commands[stills].triangles.still)
         ++stills;
-    const bool layered = stills > 0 && CopyInStillLayer(list, stills, p, screen, viewport);
+    // The still batches and the rest cut from them are drawn in the blend mode of the one batch they were.
+    const bool tail = stills < list.commands.size() && list.commands[stills].kind == DrawCommand::Kind::Triangles &&
+                      list.commands[stills].triangles.afterStill;
+    std::optional<bool> cutOpaque;
+    if (stills > 0) {
+        bool opaque = true;
+        for (size_t i = 0; i < stills + (tail ? 1 : 0); ++i) opaque = opaque && Opaque(list.commands[i].triangles);
+        cutOpaque = opaque;
+    }
+    const bool layered = stills > 0 && CopyInStillLayer(list, stills, *cutOpaque, p, screen, viewport);
     if (!layered) {
         SDL_Color clear = ToSdl(list.clearColor);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // the screen's ground is opaque
@@ -103,7 +112,7 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
         const DrawCommand& c = list.commands[i];
         switch (c.kind) {
             case DrawCommand::Kind::Triangles:
-                if (!clippedAway_) DrawMesh(c.triangles, p);
+                if (!clippedAway_) DrawMesh(c.triangles, p, i < stills + (tail ? 1 : 0) ? cutOpaque : std::nullopt);
                 break;
             case DrawCommand::Kind::Text:
                 if (!clippedAway_) DrawLabel(c.text, p);
@@ -121,7 +130,12 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
     if (frame_ % kSweepEveryFrames == 0) ForgetUnusedTextures();
 }
 
-void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p) {
+bool SdlRenderer::Opaque(const DrawTriangles& tris) {
+    return std::all_of(tris.vertices.begin(), tris.vertices.end(),
+                       [](const DrawVertex& v) { return Channel(v.color.a) == 255; });
+}
+
+void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p, std::optional<bool> opaqueAsCut) {
     if (tris.vertices.empty()) return;
     vertices_.resize(tris.vertices.size());
     for (size_t i = 0; i < tris.vertices.size(); ++i) {
@@ -131,8 +145,9 @@ void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p) {
     }
     SDL_Texture* texture = tris.texture ? TextureFor(tris.texture) : nullptr;
     if (!texture) {
-        bool opaque =
-            std::all_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+        bool opaque = opaqueAsCut ? *opaqueAsCut
+                                  : std::all_of(vertices_.begin(), vertices_.end(),
+                                                [](const SDL_Vertex& v) { return v.color.a == 255; });
         SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     const int* indices = tris.indices.empty() ? nullptr : tris.indices.data();
@@ -145,9 +160,9 @@ int SdlRenderer::WatchResets(void* self, SDL_Event* event) {
     return 0;
 }
 
-bool SdlRenderer::Shows(const DrawList& list, size_t stills, float scale, const SDL_Rect& screen) const {
+bool SdlRenderer::Shows(const DrawList& list, size_t stills, bool opaque, float scale, const SDL_Rect& screen) const {
     if (!layer_.texture || layer_.width != screen.w || layer_.height != screen.h || layer_.scale != scale ||
-        !(layer_.clear == list.clearColor) || layer_.batches.size() != stills)
+        !(layer_.clear == list.clearColor) || layer_.opaque != opaque || layer_.batches.size() != stills)
         return false;
     for (size_t i = 0; i < stills; ++i) {
         const DrawTriangles& now = list.commands[i].triangles;
@@ -161,11 +176,11 @@ bool SdlRenderer::Shows(const DrawList& list, size_t stills, float scale, const 
 
 // The layer is the screen's ground with the still batches drawn on it, as Render would draw them, only at
 // the layer's own origin; copied in without blending it leaves the pixels drawing them would have left.
-bool SdlRenderer::CopyInStillLayer(const DrawList& list, size_t stills, const Placement& p, const SDL_Rect& screen,
-                                   const SDL_Rect& viewport) {
+bool SdlRenderer::CopyInStillLayer(const DrawList& list, size_t stills, bool opaque, const Placement& p,
+                                   const SDL_Rect& screen, const SDL_Rect& viewport) {
     if (!keepStillLayer_ || screen.w <= 0 || screen.h <= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
     if (layerLost_.exchange(false)) layer_.batches.clear();  // drawn again below
-    if (!Shows(list, stills, p.scale, screen)) {
+    if (!Shows(list, stills, opaque, p.scale, screen)) {
         if (!layer_.texture || layer_.width != screen.w || layer_.height != screen.h) {
             if (layer_.texture) SDL_DestroyTexture(layer_.texture);
             layer_ = StillLayer{};
@@ -183,11 +198,12 @@ bool SdlRenderer::CopyInStillLayer(const DrawList& list, size_t stills, const Pl
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
         SDL_RenderFillRect(renderer_, nullptr);
         const Placement at{p.scale, 0, 0};
-        for (size_t i = 0; i < stills; ++i) DrawMesh(list.commands[i].triangles, at);
+        for (size_t i = 0; i < stills; ++i) DrawMesh(list.commands[i].triangles, at, opaque);
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetViewport(renderer_, &viewport);
         layer_.scale = p.scale;
         layer_.clear = list.clearColor;
+        layer_.opaque = opaque;
         for (size_t i = 0; i < stills; ++i) layer_.batches.push_back(list.commands[i].triangles);
         ++stillLayerDraws_;
     }

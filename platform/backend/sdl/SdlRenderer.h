@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -84,13 +85,17 @@ private:
         int width = 0, height = 0;
         float scale = 0;
         Color clear;
+        bool opaque = false;  // the blend mode it was drawn in
         std::vector<DrawTriangles> batches;
     };
 
     static int WatchResets(void* self, SDL_Event* event);
-    void DrawMesh(const DrawTriangles& tris, const Placement& p);
-    bool Shows(const DrawList& list, size_t stills, float scale, const SDL_Rect& screen) const;
-    bool CopyInStillLayer(const DrawList& list, size_t stills, const Placement& p, const SDL_Rect& screen,
+    static bool Opaque(const DrawTriangles& tris);
+    // Untextured batches are blended unless every vertex is opaque, or as `opaqueAsCut` says for the parts
+    // of a batch that was cut in two.
+    void DrawMesh(const DrawTriangles& tris, const Placement& p, std::optional<bool> opaqueAsCut = std::nullopt);
+    bool Shows(const DrawList& list, size_t stills, bool opaque, float scale, const SDL_Rect& screen) const;
+    bool CopyInStillLayer(const DrawList& list, size_t stills, bool opaque, const Placement& p, const SDL_Rect& screen,
                           const SDL_Rect& viewport);
     void DrawLabel(const DrawText& text, const Placement& p);
     void PushClip(Vec2 min, Vec2 size, const Placement& p);

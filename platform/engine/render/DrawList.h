@@ -24,6 +24,9 @@ struct DrawTriangles {
     // first in a list; a back end may keep them drawn (over the clear colour) and, while they stay exactly
     // the same from frame to frame, copy that layer in instead of drawing them again.
     bool still = false;
+    // The rest of the batch the still one was cut from. The two are drawn as the one batch they were (one
+    // blend mode for both, opaque only when every triangle of both is).
+    bool afterStill = false;
 };
 
 enum class TextAlign {

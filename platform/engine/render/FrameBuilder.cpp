@@ -61,6 +61,7 @@ DrawCommand& FrameBuilder::nextCommand(DrawCommand::Kind kind) {
     c.triangles.vertices.clear();
     c.triangles.indices.clear();
     c.triangles.still = false;
+    c.triangles.afterStill = false;
     return c;
 }
 

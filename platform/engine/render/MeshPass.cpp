@@ -175,7 +175,11 @@ void FrameBuilder::flushMeshes() {
         backdrop.still = true;
         copyTriangles(0, still, backdrop);
     }
-    if (still < order_.size()) copyTriangles(still, order_.size(), triangles(nullptr, false));
+    if (still < order_.size()) {
+        DrawTriangles& rest = triangles(nullptr, false);
+        rest.afterStill = still > 0;
+        copyTriangles(still, order_.size(), rest);
+    }
 }
 
 void FrameBuilder::copyTriangles(size_t from, size_t to, DrawTriangles& out) const {
