@@ -9,7 +9,7 @@ namespace app {
 
 const char* UsageLine() {
     return "usage: dragonegg [--headless] [--script FILE] [--data-dir DIR] [--now TIME] [--seed N] [--lang en|ru] "
-           "[--export-sounds DIR] [--help] [--version]";
+           "[--export-sounds DIR] [--dev] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -27,6 +27,8 @@ std::string HelpText() {
            "  --seed N             seed of the random source, for repeatable runs\n"
            "  --lang en|ru         the language for this run instead of the system's\n"
            "  --export-sounds DIR  write the game's sounds as WAV files into DIR and exit\n"
+           "  --dev                show the test panel; scripts may use dev add-coins N | dev add-power N |\n"
+           "                       dev crack | dev unlock-collector | dev reset\n"
            "  --help, --version\n\n"
            "  DRAGONEGG_ASSETS=DIR the game's assets folder; otherwise beside the program (assets/), installed\n"
            "                       (../share/dragonegg/assets), or the source tree it was built from\n"
@@ -56,6 +58,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--dev") {
+            o.dev = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

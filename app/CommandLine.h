@@ -15,6 +15,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string lang;  // "", "en" or "ru"
     std::string exportSoundsDir;
+    bool dev = false;  // the test panel and the scripts' developer operations
     bool help = false;
     bool version = false;
 };

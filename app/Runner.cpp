@@ -48,7 +48,7 @@ Runner::~Runner() {
 
 bool Runner::Prepare(std::string* error) {
     if (!options_.scriptPath.empty()) {
-        script_ = LoadScript(options_.scriptPath);
+        script_ = LoadScript(options_.scriptPath, options_.dev);
         if (!script_.error.empty()) {
             *error = Echo(options_.scriptPath) + ": " + script_.error;
             return false;
@@ -65,6 +65,7 @@ bool Runner::Prepare(std::string* error) {
     app.assetsPath = assets.dir;
 
     app.headless = options_.headless;
+    app.developerMode = options_.dev;
     app.systemLanguage = options_.lang == "ru"   ? int(engine::SystemLanguage::Russian)
                          : options_.lang == "en" ? int(engine::SystemLanguage::English)
                                                  : SystemLanguageFromEnvironment();
@@ -118,8 +119,14 @@ bool Runner::StepFor(double seconds, engine::FrontEnd& fe) {
     return open_;
 }
 
+bool Runner::GameStarted() const { return sceneLoadedAt_ >= 0 && engine_->time().frameCount > sceneLoadedAt_; }
+
+void Runner::StepUntilStarted(engine::FrontEnd& fe) {
+    for (int i = 0; i < kStartFrames && open_ && !GameStarted(); ++i) StepFrame(fe);
+}
+
 void Runner::StepFirstFrameIfNone() {
-    if (engine_->time().frameCount == 0) engine_->Step(kQuitFrameSeconds);
+    for (int i = 0; i < kStartFrames && !GameStarted(); ++i) engine_->Step(kQuitFrameSeconds);
 }
 
 bool Runner::CheckStopSignal() {
@@ -152,8 +159,8 @@ bool Runner::ExecuteTap(const ScriptCommand& c, engine::FrontEnd& fe, std::strin
     using Kind = ScriptCommand::Kind;
     engine::Vec2 at{float(c.x), float(c.y)};
     if (c.kind == Kind::TapObject) {
-        // Objects are placed by their start steps: before the first frame there is nothing to tap yet.
-        if (engine_->time().frameCount == 0) StepFrame(fe);
+        // Objects are placed by their start steps: before the scene's first frame there is nothing to tap yet.
+        StepUntilStarted(fe);
         auto& locate = engine_->application().locateOnScreen;
         auto p = locate ? locate(c.text) : std::nullopt;
         if (!p) {
@@ -200,7 +207,7 @@ bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* 
         case Kind::Pause:
         case Kind::Resume:
             // A pause saves: not before the start steps have applied the time away.
-            if (engine_->time().frameCount == 0) StepFrame(fe);
+            StepUntilStarted(fe);
             if (open_) engine_->SendApplicationPause(c.kind == Kind::Pause);
             return true;
         case Kind::Clock:
@@ -209,7 +216,7 @@ bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* 
         case Kind::Shot:
             return fe.Screenshot(*engine_, c.text, error) || (error->insert(0, "shot " + Echo(c.text) + ": "), false);
         case Kind::DumpScene:
-            if (engine_->time().frameCount == 0) StepFrame(fe);
+            StepUntilStarted(fe);
             return DumpScene(*engine_, c.text, error) || (error->insert(0, "dump-scene: "), false);
         case Kind::Quit:
             Quit();
@@ -217,6 +224,14 @@ bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* 
         case Kind::AdClose:
         case Kind::AdFinish:
             return ExecuteService(c, error);
+        case Kind::Dev: {
+            auto& dev = engine_->application().developerCommand;
+            if (!dev) {
+                *error = "dev " + c.text + ": this scene has no developer operations";
+                return false;
+            }
+            return dev(c.text, int(c.number), error);
+        }
     }
     return true;
 }
@@ -228,8 +243,11 @@ int Runner::Run(engine::FrontEnd& fe) {
         return 1;
     }
     // After the front end opened, so that sound started while the scene wakes reaches the real output.
-    if (!engine_->LoadSceneNow(scenes::kMainScene)) {
-        std::fprintf(stderr, "dragonegg: the main scene could not be loaded\n");
+    sceneLoads_ = engine_->activeSceneChanged.Connect([this](const std::string&, const std::string& now) {
+        if (now != scenes::kStartScene) sceneLoadedAt_ = engine_->time().frameCount;
+    });
+    if (!engine_->LoadSceneNow(scenes::kStartScene)) {
+        std::fprintf(stderr, "dragonegg: the start-up scene could not be loaded\n");
         return 1;
     }
     static const bool exitHookInstalled = std::atexit(&Runner::QuitAtExit) == 0;

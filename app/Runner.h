@@ -37,6 +37,11 @@ private:
     bool ExecuteService(const ScriptCommand& c, std::string* error);
     void PrepareClock();
     void StepFrame(engine::FrontEnd& fe);
+    // Until the game's scene has had its start steps: the start-up scene hands over to it at the end of its
+    // first frame, and it starts in the next (a broken hand-over is given up after a few frames).
+    static constexpr int kStartFrames = 4;
+    bool GameStarted() const;
+    void StepUntilStarted(engine::FrontEnd& fe);
     void StepFirstFrameIfNone();
     bool StepFor(double seconds, engine::FrontEnd& fe);
     bool StepFrames(int64_t frames, engine::FrontEnd& fe);
@@ -49,6 +54,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     bool open_ = true;  // false once the front end closed or the game quit
     int stopSignal_ = 0;
+    int64_t sceneLoadedAt_ = -1;  // the frame at whose end the game's scene was loaded
+    engine::Connection sceneLoads_;
 };
 
 }  // namespace app

@@ -87,6 +87,22 @@ std::string FillText(ScriptCommand& c, const std::vector<std::string>& w) {
     return "";
 }
 
+// `dev OPERATION [N]`: the operations that take an amount take a whole number of 0 or more.
+std::string FillDev(ScriptCommand& c, const std::vector<std::string>& w) {
+    static const std::map<std::string, bool> operations = {
+        {"add-coins", true}, {"add-power", true}, {"crack", false}, {"unlock-collector", false}, {"reset", false}};
+    if (w.size() < 2) return "dev needs an operation: add-coins N, add-power N, crack, unlock-collector or reset";
+    auto it = operations.find(w[1]);
+    if (it == operations.end()) return "unknown dev operation '" + Echo(w[1]) + "'";
+    c.text = w[1];
+    const size_t want = it->second ? 3 : 2;
+    if (w.size() != want) return "dev " + w[1] + (it->second ? " takes a number" : " takes no argument");
+    if (it->second && (!ParseNumber(w[2], &c.number) || c.number != std::floor(c.number) || c.number < 0 ||
+                       c.number > 2147483647.0))
+        return "dev " + w[1] + " needs a whole number from 0 to 2147483647";
+    return "";
+}
+
 // Fills `c` from the words after the command name; returns an error text or "".
 std::string Fill(ScriptCommand& c, const std::vector<std::string>& w) {
     switch (c.kind) {
@@ -101,6 +117,8 @@ std::string Fill(ScriptCommand& c, const std::vector<std::string>& w) {
         case Kind::Shot:
         case Kind::DumpScene:
             return FillText(c, w);
+        case Kind::Dev:
+            return FillDev(c, w);
         default:
             return Want(w, 0);
     }
@@ -108,14 +126,14 @@ std::string Fill(ScriptCommand& c, const std::vector<std::string>& w) {
 
 }  // namespace
 
-Script ParseScript(const std::string& text) {
+Script ParseScript(const std::string& text, bool allowDev) {
     static const std::map<std::string, Kind> kinds = {{"wait", Kind::Wait},         {"frames", Kind::Frames},
                                                       {"tap", Kind::Tap},           {"tap-object", Kind::TapObject},
                                                       {"key", Kind::Key},           {"pause", Kind::Pause},
                                                       {"resume", Kind::Resume},     {"clock", Kind::Clock},
                                                       {"shot", Kind::Shot},         {"dump-scene", Kind::DumpScene},
                                                       {"quit", Kind::Quit},         {"ad-close", Kind::AdClose},
-                                                      {"ad-finish", Kind::AdFinish}};
+                                                      {"ad-finish", Kind::AdFinish}, {"dev", Kind::Dev}};
     Script s;
     std::istringstream in(text);
     std::string line;
@@ -129,6 +147,8 @@ Script ParseScript(const std::string& text) {
         ScriptCommand c{};
         if (it == kinds.end()) {
             err = "unknown command '" + Echo(w[0]) + "'";
+        } else if (it->second == Kind::Dev && !allowDev) {
+            err = "dev commands need --dev";
         } else {
             c.kind = it->second;
             err = Fill(c, w);
@@ -184,7 +204,7 @@ std::string ReadScriptFile(const std::string& path, std::string* text) {
 
 }  // namespace
 
-Script LoadScript(const std::string& path) {
+Script LoadScript(const std::string& path, bool allowDev) {
     std::string text;
     std::string error = ReadScriptFile(path, &text);
     if (!error.empty()) {
@@ -192,7 +212,7 @@ Script LoadScript(const std::string& path) {
         s.error = std::move(error);
         return s;
     }
-    return ParseScript(text);
+    return ParseScript(text, allowDev);
 }
 
 }  // namespace app

@@ -20,12 +20,13 @@ struct ScriptCommand {
         DumpScene,
         Quit,
         AdClose,
-        AdFinish
+        AdFinish,
+        Dev
     };
     Kind kind;
     double number = 0;  // seconds, frames or the clock shift
     double x = 0, y = 0;
-    std::string text;  // object name, key name or file
+    std::string text;  // object name, key name, file or developer operation
     int line = 0;
     std::string source;  // the line as written
 };
@@ -46,9 +47,10 @@ inline constexpr double kMaxFrames = 1e9;
 inline constexpr double kMaxClockShiftSeconds = 3.2e11;  // the whole span of the years 1 to 9999
 inline constexpr double kMaxTapCoordinate = 1e6;
 
-Script ParseScript(const std::string& text);
+// `dev ...` lines (the developer operations) are refused unless allowed: a run without --dev has none.
+Script ParseScript(const std::string& text, bool allowDev = false);
 // Reads a regular file of at most kMaxScriptBytes, without waiting on it (a FIFO or a device is refused,
 // not read).
-Script LoadScript(const std::string& path);
+Script LoadScript(const std::string& path, bool allowDev = false);
 
 }  // namespace app

@@ -5,7 +5,9 @@
 #include "platform/engine/scene3d/Camera.h"
 #include "platform/engine/scene3d/Light.h"
 #include "platform/engine/scene3d/MeshRenderer.h"
+#include "scenes/AmbientSetup.h"
 #include "scenes/art/Backdrop.h"
+#include "scenes/art/Decorations.h"
 #include "scenes/art/MeshBuilder.h"
 #include "scenes/templates/EggTemplates.h"
 
@@ -56,7 +58,7 @@ void AddCameraAndLight(engine::Engine& engine) {
 void AddBackdrop(engine::Engine& engine) {
     AddMesh(engine, "Sky", SkyMesh(), {0, 0, -70}, false, true);
     // Reaching the sky wall and no further, so the sea's far edge is the horizon.
-    AddMesh(engine, "Sea", art::MakeWaterMesh(140), kWrapperPosition + Vec3{0, art::kWaterLevel, 0}, true, true);
+    AddMesh(engine, "Sea", art::MakeRippledWaterMesh(140), kWrapperPosition + Vec3{0, art::kWaterLevel, 0}, true, true);
     AddMesh(engine, "Island", art::MakeIslandMesh(), kWrapperPosition);
     const Vec3 clouds[] = {{-7, 5, -28}, {8, 7.5f, -34}, {-1, 10, -45}, {14, 3, -40}};
     for (int i = 0; i < 4; ++i) {
@@ -70,6 +72,7 @@ void AddBackdrop(engine::Engine& engine) {
 engine::GameObject* AddEggWorld(engine::Engine& engine) {
     AddCameraAndLight(engine);
     AddBackdrop(engine);
+    AddAmbientEffects(engine);
     engine::GameObject* wrapper = engine.CreateObject(DragonEggSpawner::_DRAGON_EGG_WRAPPER);
     wrapper->transform().setLocalPosition(kWrapperPosition);
     return wrapper;

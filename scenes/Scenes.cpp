@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "effects/YandexPreloader.h"
 #include "platform/engine/Log.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/CoinsCollectorScene.h"
@@ -26,6 +27,9 @@ void RegisterScenes(engine::Engine& engine) {
     std::shared_ptr<const CoinsCollectorUpgradeSetup> upgrades =
         LoadCollectorUpgrades(CollectorUpgradesPath(engine), &error);
     if (!upgrades) engine.log().Error("The collector's upgrades could not be read: " + error);
+    // Registered first: the build's scene 0.
+    engine.RegisterScene(kStartScene,
+                         [](engine::Engine& e) { e.CreateObject("Preloader")->AddComponent<YandexPreloader>(); });
     engine.RegisterScene(kMainScene, [](engine::Engine& e) {
         BuildContextObject(e);
         BuildAudioObjects(e);

@@ -6,6 +6,9 @@
 
 namespace scenes {
 
+// The build's scenes, in build-index order: the start-up scene (0) hands over to the main scene (1) in its
+// first frame.
+inline constexpr const char* kStartScene = "Preloader";
 inline constexpr const char* kMainScene = "TheEgg";
 inline constexpr const char* kCollectorScene = "CoinsCollector";
 

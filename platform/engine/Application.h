@@ -37,6 +37,9 @@ struct Application {
     int screenWidth = 540;
     int screenHeight = 960;
     bool quitRequested = false;
+    // Started for development (--dev): the scene shows its test panel and scripts may use the developer
+    // operations.
+    bool developerMode = false;
     // Writes the current frame as a PNG; empty when the front end cannot draw.
     std::function<bool(const std::string& path, std::string* error)> captureScreenshot;
     // The screen point (pixels, origin top left) of a named world object's centre or UI element's centre;
@@ -51,6 +54,9 @@ struct Application {
     std::function<std::optional<std::string>()> clipboardText;
     // Script commands served by a platform service rather than the runner (for example "ad-close").
     std::function<bool(const std::string& command, std::string* error)> serviceCommand;
+    // The game's developer operations for scripts ("add-coins" with its amount, "crack", ...); filled by the
+    // scene that offers them, empty elsewhere.
+    std::function<bool(const std::string& operation, int amount, std::string* error)> developerCommand;
 };
 
 }  // namespace engine

@@ -256,7 +256,20 @@ void Engine::flushDestroys() {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    if (!builders_.count(name)) buildOrder_.push_back(name);
+    builders_[name] = std::move(builder);
+}
+
+bool Engine::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || size_t(buildIndex) >= buildOrder_.size()) {
+        log_.Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it is not in the build (" + std::to_string(buildOrder_.size()) +
+                   " scenes)");
+        return false;
+    }
+    return LoadScene(buildOrder_[size_t(buildIndex)]);
+}
 
 bool Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) {

@@ -83,10 +83,14 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     // --- scenes
+    // The scenes in the order they are registered are the build's list: the first has build index 0.
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    const std::vector<std::string>& scenesInBuild() const { return buildOrder_; }
     // Replaces the active scene at the end of the current frame. Returns false for an unknown name.
     bool LoadScene(const std::string& name);
+    // The same by build index; false (and an error logged) for an index outside the build.
+    bool LoadScene(int buildIndex);
     // Replaces the active scene now (start-up, tests).
     bool LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_->name; }
@@ -178,6 +182,7 @@ private:
     bool destroysPending_ = false;
 
     std::map<std::string, SceneBuilder> builders_;
+    std::vector<std::string> buildOrder_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::unique_ptr<Scene> persistentScene_;

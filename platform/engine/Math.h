@@ -67,6 +67,14 @@ constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 
+// Four floats, as a material's vector property holds them.
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vec4() = default;
+    constexpr Vec4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr bool operator==(const Vec4&) const = default;
+};
+
 // Unit quaternion rotation (x, y, z, w).
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;

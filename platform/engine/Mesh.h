@@ -1,5 +1,6 @@
 #pragma once
-// A triangle mesh with per-vertex colour, in the object's local space. Made by code (procedural art).
+// A triangle mesh with per-vertex colour (and texture coordinates), in the object's local space. Made by code
+// (procedural art).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@ struct Mesh {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;      // one per position; may be empty (flat shading is then used)
     std::vector<Color> colors;      // one per position
+    std::vector<Vec2> uvs;          // one per position, for a material's textures; may be empty (none drawn)
     std::vector<uint32_t> indices;  // three per triangle
     // Triangles from this offset into `indices` on are markings painted onto the convex body made by the
     // ones before (a pattern on an egg): they are depth-sorted as if `overlayLift` nearer the camera, so that

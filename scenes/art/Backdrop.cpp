@@ -99,9 +99,8 @@ engine::TexturePtr MakeSkyTexture(int width, int height) {
 engine::MeshPtr MakeIslandMesh() {
     Mesh m = Ground({3.4f, 3.2f, 0.0f, 3}, 28);
     AppendMesh(m, Nest(0.3f));
-    // Behind the egg (towards -z) and to its sides, so the view from the front stays open.
-    AppendAt(m, PalmTree(2.1f, 0.45f, 1), {1.5f, 0, -1.9f}, Quat::AngleAxis(-20, Vec3::up()));
-    AppendAt(m, PalmTree(1.7f, 0.4f, 2), {-1.6f, 0, -1.6f}, Quat::AngleAxis(190, Vec3::up()));
+    // Behind the egg (towards -z) and to its sides, so the view from the front stays open. The palms stand
+    // there as objects of their own (IslandPalms), so that they can rock.
     AppendAt(m, Bush(0.7f, 1), {0.8f, 0, -2.3f}, Quat::AngleAxis(30, Vec3::up()));
     AppendAt(m, Bush(0.55f, 2), {-0.9f, 0, -2.1f});
     AppendAt(m, Rock({0.55f, 0.4f, 0.5f}, 1), {2.35f, -0.05f, 0.9f});

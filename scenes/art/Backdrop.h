@@ -14,8 +14,8 @@ constexpr float kWaterLevel = -0.12f;
 engine::TexturePtr MakeSkyTexture(int width = 64, int height = 256);
 
 // A round island about 7 units across, grass on top and a sandy beach sinking below the water. A nest at the
-// origin is the egg's spot; palms, bushes and rocks stand behind and beside it, leaving the view from +z
-// (where the main camera looks from) open.
+// origin is the egg's spot; bushes and rocks stand behind and beside it (and its palms, IslandPalms in
+// Decorations.h), leaving the view from +z (where the main camera looks from) open.
 engine::MeshPtr MakeIslandMesh();
 
 // A long island for the shop: six nests at (0, 0, 12 - 3k), k = 0..5, with palms and rocks on its +x side,

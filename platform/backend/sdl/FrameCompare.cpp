@@ -41,6 +41,19 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
 
 }  // namespace
 
+bool SameButTheWorld(const DrawList& a, const DrawList& b) {
+    if (a.width != b.width || a.height != b.height || !SameColor(a.clearColor, b.clearColor) ||
+        a.commands.size() != b.commands.size())
+        return false;
+    for (size_t i = 0; i < a.commands.size(); ++i) {
+        const DrawCommand &x = a.commands[i], &y = b.commands[i];
+        const bool world = x.kind == DrawCommand::Kind::Triangles && y.kind == x.kind && x.triangles.world &&
+                           y.triangles.world && x.triangles.texture == y.triangles.texture;
+        if (!world && !SameCommand(x, y)) return false;
+    }
+    return true;
+}
+
 bool SameFrame(const DrawList& a, const DrawList& b) {
     if (a.width != b.width || a.height != b.height || !SameColor(a.clearColor, b.clearColor) ||
         a.commands.size() != b.commands.size())

@@ -24,6 +24,11 @@ constexpr double kVsyncSlackSeconds = 0.002;
 // moved again; any input goes back to looking at every frame at once.
 constexpr int kStillFramesBeforeResting = 30;
 constexpr int kRestingLookEvery = 3;
+// The scenery's own slow motion (drifting clouds, a bobbing boat, light on the water) is shown five times a
+// second: once the player has left the game alone for a while, a frame in which only the 3D scene moved
+// waits for its turn. The interface, particles and anything after a touch are shown at once.
+constexpr double kAmbientRedrawSeconds = 0.2;
+constexpr double kIdleAfterInputSeconds = 5.0;
 
 // Taken while the program's statics are set up, before main runs: start-up time is counted from here.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
@@ -213,6 +218,7 @@ bool SdlFrontEnd::PumpEvents(Engine& engine) {
         if (!m) continue;
         stillFrames_ = 0;
         lastInputCounter_ = SDL_GetPerformanceCounter();
+        lastInput_ = SDL_GetPerformanceCounter();
         switch (m->kind) {
             case MappedEvent::Kind::Close:
             case MappedEvent::Kind::Pause:
@@ -282,11 +288,20 @@ void SdlFrontEnd::Present(Engine& engine) {
         ++stillFrames_;
         return;
     }
-    stillFrames_ = 0;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const bool idle = double(now - lastInput_) / freq >= kIdleAfterInputSeconds;
+    const bool ambient = !redraw_ && idle && SameButTheWorld(shown_, frame_);
+    if (ambient && double(now - shownAt_) / freq < kAmbientRedrawSeconds) {
+        ++stillFrames_;  // resting as well: scenery that only creeps need not be built every frame either
+        return;
+    }
+    stillFrames_ = ambient ? stillFrames_ + 1 : 0;
     drawer_->Render(frame_, SDL_Rect{box.x, box.y, box.width, box.height});
     SDL_RenderPresent(renderer_);
     std::swap(frame_, shown_);
     redraw_ = false;
+    shownAt_ = now;
     if (!presentedOnce_) {
         presentedOnce_ = true;
         auto ms =

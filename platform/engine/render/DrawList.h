@@ -18,6 +18,7 @@ struct DrawVertex {
 
 struct DrawTriangles {
     TexturePtr texture;  // empty: plain colour
+    bool world = false;  // the 3D scene's meshes (a front end may treat their motion apart from the interface's)
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;  // three per triangle
     // Part of the still backdrop: meshes that do not move, lying behind all that does. Such batches come

@@ -58,6 +58,7 @@ DrawCommand& FrameBuilder::nextCommand(DrawCommand::Kind kind) {
     DrawCommand& c = cmds[used_++];
     c.kind = kind;
     c.triangles.texture = nullptr;
+    c.triangles.world = false;
     c.triangles.vertices.clear();
     c.triangles.indices.clear();
     c.triangles.still = false;

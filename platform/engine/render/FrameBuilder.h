@@ -8,7 +8,8 @@
 //   2. world particles as small camera-facing soft discs, back to front;
 //   3. every root canvas by sortingOrder, its objects in hierarchy order: images (textured or plain quads,
 //      rounded corners as a fan, filled images cut), raw images, texts, and particles that live in the
-//      canvas; neighbouring quads with the same texture share a batch.
+//      canvas; neighbouring quads with the same texture share a batch. A graphic whose material asks for a
+//      stencil comparison is cut against the mask above it (StencilClip.h).
 // The clear colour is the camera's background colour.
 //
 // A FrameBuilder keeps its scratch buffers and the draw list's storage from frame to frame, so that a
@@ -17,9 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Material.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/render/DrawList.h"
+#include "platform/engine/render/StencilClip.h"
 #include "platform/engine/scene3d/Camera.h"
 
 namespace engine {
@@ -27,6 +30,7 @@ namespace engine {
 class Canvas;
 class Engine;
 class GameObject;
+class Graphic;
 class Image;
 class ParticleSystem;
 class RawImage;
@@ -69,7 +73,7 @@ private:
     void drawText(const Text& label);
     void drawUIParticles(Engine& engine, const ParticleSystem& system);
     void quad(const TexturePtr& texture, const Rect& screen, const Rect& uv, Color color);
-    void roundedQuad(const TexturePtr& texture, const Rect& screen, const Rect& uv, Color color, float radius);
+    void drawStencilled(const Graphic& graphic, const TexturePtr& texture, StencilCompare compare);
 
     DrawList* out_ = nullptr;
     size_t used_ = 0;  // commands of out_ written this frame
@@ -84,6 +88,10 @@ private:
     bool anyMoving_ = false;
     std::vector<std::pair<float, uint32_t>> particleOrder_;
     std::vector<DrawVertex> particleVerts_;
+    // A graphic that meets a mask is built here first and then cut against the mask's shape.
+    DrawTriangles stencilScratch_;
+    StencilClipper stencil_;
+    std::vector<Vec2> maskShape_;
 };
 
 // The draw list of the current frame of `engine`.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ColorUtil.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/render/FrameBuilder.h"
 #include "platform/engine/scene3d/Light.h"
 #include "platform/engine/scene3d/MeshRenderer.h"
@@ -41,6 +42,46 @@ float Det3(const Mat4& m) {
            m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
 }
 
+// What of a renderer's material the 3D pass honours: up to two texture layers, and a dissolve round a point.
+struct MaterialLook {
+    static constexpr const char* kLayers[2] = {"_MainTex", "_MainTex2"};
+    const Material::TextureProperty* layers[2] = {};
+    int layerCount = 0;
+    bool dissolve = false;
+    Vec3 dissolveAt;  // view space
+    float dissolveRadius2 = 0;
+
+    MaterialLook(const Material* m, const Mesh& mesh, const Mat4& worldToView) {
+        if (!m) return;
+        // Textures need coordinates; a mesh without them shows its vertex colours alone.
+        if (mesh.uvs.size() == mesh.positions.size())
+            for (const char* name : kLayers)
+                if (const Material::TextureProperty* p = m->FindTexture(name); p && p->texture)
+                    layers[layerCount++] = p;
+        const float radius = m->GetFloat("_DissolveRadius");
+        if (radius > 0 && m->HasProperty("_Position")) {
+            const Vec4 at = m->GetVector("_Position");
+            dissolve = true;
+            dissolveAt = worldToView.MultiplyPoint3x4({at.x, at.y, at.z});
+            dissolveRadius2 = radius * radius;
+        }
+    }
+    // Textures are sampled at the vertices (the pass draws plain-colour triangles): a texture shows as well
+    // as the mesh is fine.
+    Color Textured(Color c, Vec2 uv) const {
+        for (int i = 0; i < layerCount; ++i) {
+            const Material::TextureProperty& p = *layers[i];
+            c = Multiply(c, SampleRepeat(*p.texture, {uv.x * p.scale.x + p.offset.x, uv.y * p.scale.y + p.offset.y}));
+        }
+        return c;
+    }
+    bool Dissolved(Vec3 a, Vec3 b, Vec3 c) const {
+        if (!dissolve) return false;
+        const Vec3 d = (a + b + c) * (1.0f / 3) - dissolveAt;
+        return Dot(d, d) < dissolveRadius2;
+    }
+};
+
 // Normals go to world space by the inverse transpose of the model matrix.
 Vec3 NormalToWorld(const Mat4& inverse, Vec3 n) {
     return Normalize({inverse(0, 0) * n.x + inverse(1, 0) * n.y + inverse(2, 0) * n.z,
@@ -73,10 +114,12 @@ void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
         const float layerBias = r->background ? 1e5f : 0.0f;
         const float overlayBias = m.overlayLift * Length(model.MultiplyVector(Vec3::up()));
         emittingStatic_ = r->isStatic;
+        const MaterialLook look(r->drawnMaterial(), m, view.worldToView);
         lit_.resize(n);
         for (size_t i = 0; i < n; ++i) {
             lit_[i].view = modelView.MultiplyPoint3x4(m.positions[i]);
             Color c = Multiply(hasColors ? m.colors[i] : Color::white(), r->tint);
+            if (look.layerCount > 0) c = look.Textured(c, m.uvs[i]);
             lit_[i].color = smooth ? rig.Shade(c, NormalToWorld(inverse, m.normals[i])) : c;
         }
         for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
@@ -86,6 +129,7 @@ void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
             Vec3 face = Cross(b.view - a.view, c.view - a.view);
             float facing = Dot(face, a.view);  // the camera sits at the view-space origin
             if (mirrored ? facing <= 0 : facing >= 0) continue;
+            if (look.Dissolved(a.view, b.view, c.view)) continue;
             depthBias_ = t >= m.overlayFrom ? layerBias - overlayBias : layerBias;
             if (smooth || !r->lit) {
                 meshTriangles(a, b, c, view);
@@ -173,11 +217,13 @@ void FrameBuilder::flushMeshes() {
     if (still > 0) {
         DrawTriangles& backdrop = triangles(nullptr, false);
         backdrop.still = true;
+        backdrop.world = true;
         copyTriangles(0, still, backdrop);
     }
     if (still < order_.size()) {
         DrawTriangles& rest = triangles(nullptr, false);
         rest.afterStill = still > 0;
+        rest.world = true;
         copyTriangles(still, order_.size(), rest);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/render/FrameBuilder.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UIOrder.h"
@@ -55,6 +56,82 @@ Vec2 UvAt(const Rect& screen, const Rect& uv, Vec2 p) {
     return {uv.x + (p.x - screen.x) / screen.width * uv.width, uv.y + (p.y - screen.y) / screen.height * uv.height};
 }
 
+// The outline of a rounded rect: each corner an arc of kCornerSegments steps, clockwise on screen.
+template <class F>
+void ForEachRimPoint(const Rect& r, float radius, F&& f) {
+    const Vec2 arcCentres[4] = {{r.x + radius, r.y + radius},
+                                {r.x + r.width - radius, r.y + radius},
+                                {r.x + r.width - radius, r.y + r.height - radius},
+                                {r.x + radius, r.y + r.height - radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = kPi + corner * 0.5f * kPi;  // top left begins pointing left
+        for (int i = 0; i <= kCornerSegments; ++i) {
+            float a = start + 0.5f * kPi * float(i) / kCornerSegments;
+            f(Vec2{arcCentres[corner].x + std::cos(a) * radius, arcCentres[corner].y + std::sin(a) * radius});
+        }
+    }
+}
+
+void AppendQuad(DrawTriangles& t, const Rect& r, const Rect& uv, Color color) {
+    int first = int(t.vertices.size());
+    t.vertices.push_back({{r.x, r.y}, color, {uv.x, uv.y}});
+    t.vertices.push_back({{r.x + r.width, r.y}, color, {uv.x + uv.width, uv.y}});
+    t.vertices.push_back({{r.x + r.width, r.y + r.height}, color, {uv.x + uv.width, uv.y + uv.height}});
+    t.vertices.push_back({{r.x, r.y + r.height}, color, {uv.x, uv.y + uv.height}});
+    const int q[6] = {0, 1, 2, 0, 2, 3};
+    for (int k : q) t.indices.push_back(first + k);
+}
+
+// A fan round the centre.
+void AppendRoundedQuad(DrawTriangles& t, const Rect& r, const Rect& uv, Color color, float radius) {
+    int centre = int(t.vertices.size());
+    Vec2 c = r.center();
+    t.vertices.push_back({c, color, UvAt(r, uv, c)});
+    ForEachRimPoint(r, radius, [&](Vec2 p) { t.vertices.push_back({p, color, UvAt(r, uv, p)}); });
+    const int rim = 4 * (kCornerSegments + 1);
+    for (int i = 0; i < rim; ++i) {
+        t.indices.push_back(centre);
+        t.indices.push_back(centre + 1 + i);
+        t.indices.push_back(centre + 1 + (i + 1) % rim);
+    }
+}
+
+float ScaledRadius(const Image& image, const Rect& r) {
+    float radius = image.cornerRadius * std::fabs(image.transform().lossyScale().x);
+    return std::min(radius, 0.5f * std::min(r.width, r.height));
+}
+
+// The comparison the graphic's material asks for; only a graphic that asks for one looks for its mask.
+StencilCompare StencilOf(const Graphic& g) {
+    MaterialPtr m = g.materialForRendering();
+    if (!m || !m->HasProperty("_StencilComp")) return StencilCompare::Disabled;
+    const int c = m->GetInt("_StencilComp");
+    return c == int(StencilCompare::Equal) || c == int(StencilCompare::NotEqual) ? StencilCompare(c)
+                                                                                 : StencilCompare::Disabled;
+}
+
+// The nearest active mask above the graphic's own object.
+const Mask* MaskAbove(const Graphic& g) {
+    for (Transform* t = g.transform().parent(); t; t = t->parent())
+        if (const Mask* m = t->gameObject().GetComponent<Mask>(); m && m->isActiveAndEnabled()) return m;
+    return nullptr;
+}
+
+// The mask's shape on screen: its image's rect, rounded as the image is, or its bare rect.
+void MaskShape(const Mask& mask, std::vector<Vec2>& out) {
+    out.clear();
+    RectTransform* rt = mask.gameObject().rectTransform();
+    if (!rt) return;
+    const Rect r = rt->GetScreenRect();
+    const Image* image = mask.GetComponent<Image>();
+    const float radius = image ? ScaledRadius(*image, r) : 0;
+    if (radius > 0.5f) {
+        ForEachRimPoint(r, radius, [&](Vec2 p) { out.push_back(p); });
+        return;
+    }
+    out = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+}
+
 }  // namespace
 
 void FrameBuilder::uiPass(Engine& engine) {
@@ -87,19 +164,48 @@ void FrameBuilder::drawImage(const Image& image) {
     if (image.preserveAspect && image.sprite && image.sprite->width > 0 && image.sprite->height > 0)
         r = FitAspect(r, *image.sprite);
     if (image.type == ImageType::Filled && !Cut(image, &r, &uv)) return;
-    float radius = image.cornerRadius * std::fabs(image.transform().lossyScale().x);
-    radius = std::min(radius, 0.5f * std::min(r.width, r.height));
+    const float radius = ScaledRadius(image, r);
+    const StencilCompare stencil = StencilOf(image);
+    DrawTriangles& t = stencil == StencilCompare::Disabled ? triangles(image.sprite, true) : stencilScratch_;
     if (radius > 0.5f)
-        roundedQuad(image.sprite, r, uv, color, radius);
+        AppendRoundedQuad(t, r, uv, color, radius);
     else
-        quad(image.sprite, r, uv, color);
+        AppendQuad(t, r, uv, color);
+    if (stencil != StencilCompare::Disabled) drawStencilled(image, image.sprite, stencil);
+}
+
+// Draws what the graphic left in the scratch batch, cut against its mask; with no mask above it, whole.
+void FrameBuilder::drawStencilled(const Graphic& graphic, const TexturePtr& texture, StencilCompare compare) {
+    DrawTriangles& out = triangles(texture, true);
+    if (const Mask* mask = MaskAbove(graphic)) {
+        MaskShape(*mask, maskShape_);
+        stencil_.SetMask(maskShape_);
+    } else {
+        compare = StencilCompare::Always;
+    }
+    stencil_.SetBounds({0, 0, float(out_->width), float(out_->height)});
+    const auto& v = stencilScratch_.vertices;
+    const auto& idx = stencilScratch_.indices;
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const DrawVertex tri[3] = {v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])]};
+        stencil_.Clip(tri, compare, out);
+    }
+    stencilScratch_.vertices.clear();
+    stencilScratch_.indices.clear();
 }
 
 void FrameBuilder::drawRawImage(const RawImage& image) {
     RectTransform* rt = image.rectTransform();
     if (!rt) return;
     Rect r = rt->GetScreenRect();
-    if (Visible(r, image.drawColor())) quad(image.texture, r, image.uvRect, image.drawColor());
+    if (!Visible(r, image.drawColor())) return;
+    const StencilCompare stencil = StencilOf(image);
+    if (stencil == StencilCompare::Disabled) {
+        quad(image.texture, r, image.uvRect, image.drawColor());
+        return;
+    }
+    AppendQuad(stencilScratch_, r, image.uvRect, image.drawColor());
+    drawStencilled(image, image.texture, stencil);
 }
 
 void FrameBuilder::drawText(const Text& label) {
@@ -120,40 +226,7 @@ void FrameBuilder::drawText(const Text& label) {
 }
 
 void FrameBuilder::quad(const TexturePtr& texture, const Rect& r, const Rect& uv, Color color) {
-    DrawTriangles& t = triangles(texture, true);
-    int first = int(t.vertices.size());
-    t.vertices.push_back({{r.x, r.y}, color, {uv.x, uv.y}});
-    t.vertices.push_back({{r.x + r.width, r.y}, color, {uv.x + uv.width, uv.y}});
-    t.vertices.push_back({{r.x + r.width, r.y + r.height}, color, {uv.x + uv.width, uv.y + uv.height}});
-    t.vertices.push_back({{r.x, r.y + r.height}, color, {uv.x, uv.y + uv.height}});
-    const int q[6] = {0, 1, 2, 0, 2, 3};
-    for (int k : q) t.indices.push_back(first + k);
-}
-
-// A fan round the centre: each corner an arc of kCornerSegments steps, clockwise on screen.
-void FrameBuilder::roundedQuad(const TexturePtr& texture, const Rect& r, const Rect& uv, Color color, float radius) {
-    DrawTriangles& t = triangles(texture, true);
-    int centre = int(t.vertices.size());
-    Vec2 c = r.center();
-    t.vertices.push_back({c, color, UvAt(r, uv, c)});
-    const Vec2 arcCentres[4] = {{r.x + radius, r.y + radius},
-                                {r.x + r.width - radius, r.y + radius},
-                                {r.x + r.width - radius, r.y + r.height - radius},
-                                {r.x + radius, r.y + r.height - radius}};
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = kPi + corner * 0.5f * kPi;  // top left begins pointing left
-        for (int i = 0; i <= kCornerSegments; ++i) {
-            float a = start + 0.5f * kPi * float(i) / kCornerSegments;
-            Vec2 p{arcCentres[corner].x + std::cos(a) * radius, arcCentres[corner].y + std::sin(a) * radius};
-            t.vertices.push_back({p, color, UvAt(r, uv, p)});
-        }
-    }
-    const int rim = 4 * (kCornerSegments + 1);
-    for (int i = 0; i < rim; ++i) {
-        t.indices.push_back(centre);
-        t.indices.push_back(centre + 1 + i);
-        t.indices.push_back(centre + 1 + (i + 1) % rim);
-    }
+    AppendQuad(triangles(texture, true), r, uv, color);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// Draws its object's mesh in the 3D pass: the mesh's vertex colours multiplied by `tint`, lit by the
-// scene's directional light. Switching the component off hides the mesh.
+// Draws its object's mesh in the 3D pass: the mesh's vertex colours multiplied by `tint` and by the
+// material's texture layers, lit by the scene's directional light. Switching the component off hides the mesh.
 #include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
 
 namespace engine {
@@ -22,8 +23,23 @@ public:
     // behind everything that moves is drawn once into a layer the back end keeps while the camera stands.
     bool isStatic = false;
 
+    // What the renderer draws with; other renderers may share it. Empty: vertex colours only.
+    MaterialPtr sharedMaterial;
+
+    // This renderer's own material: made on first use as a copy of the shared one (an empty one when there is
+    // none) and drawn from then on instead, so that what is changed on it shows on this renderer alone.
+    Material* material();
+    bool hasMaterialInstance() const { return instance_ != nullptr; }
+    // Gives the own material up: the renderer draws with the shared one again.
+    void DestroyMaterialInstance() { instance_.reset(); }
+    // The material the 3D pass uses, or nullptr.
+    const Material* drawnMaterial() const { return instance_ ? instance_.get() : sharedMaterial.get(); }
+
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::unique_ptr<Material> instance_;
 };
 
 }  // namespace engine
