@@ -1,6 +1,6 @@
 #include "context/Context.h"
 
-#include "core/GameDebug.h"
+#include "core/DebugSwitches.h"
 #include "localization/Lang.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
@@ -10,7 +10,7 @@
 
 engine::Ref<Context> Context::_instance;
 engine::Ref<DataHelper> Context::_dataHelper;
-engine::Ref<GameDebug> Context::_gameDebug;
+engine::Ref<DebugSwitches> Context::_gameDebug;
 engine::Ref<Lang> Context::_langHelper;
 engine::Ref<class InAppReviewHelper> Context::_inAppReviewHelper;
 engine::Ref<IAdsHelper> Context::_adsHelper;
@@ -29,7 +29,7 @@ void Context::Awake() {
 
 void Context::InitializeSingletones() {
     _dataHelper = GetComponent<DataHelper>();
-    _gameDebug = GetComponent<GameDebug>();
+    _gameDebug = GetComponent<DebugSwitches>();
     _langHelper = GetComponent<Lang>();
     _inAppReviewHelper = GetComponent<::InAppReviewHelper>();
     _adsHelper = gameObject().AddComponent<AdsHelper>();

@@ -6,7 +6,7 @@
 #include "platform/engine/Object.h"
 
 class DataHelper;
-class GameDebug;
+class DebugSwitches;
 class Lang;
 class InAppReviewHelper;
 class IAdsHelper;
@@ -19,7 +19,7 @@ public:
 
     // Empty until the first context's creation step; never replaced after it.
     static DataHelper* dataHelper() { return _dataHelper.get(); }
-    static GameDebug* gameDebug() { return _gameDebug.get(); }
+    static DebugSwitches* gameDebug() { return _gameDebug.get(); }
     static Lang* langHelper() { return _langHelper.get(); }
     static class InAppReviewHelper* InAppReviewHelper() { return _inAppReviewHelper.get(); }
     static IAdsHelper* adsHelper() { return _adsHelper.get(); }
@@ -34,7 +34,7 @@ private:
 
     static engine::Ref<Context> _instance;
     static engine::Ref<DataHelper> _dataHelper;
-    static engine::Ref<GameDebug> _gameDebug;
+    static engine::Ref<DebugSwitches> _gameDebug;
     static engine::Ref<Lang> _langHelper;
     static engine::Ref<class InAppReviewHelper> _inAppReviewHelper;
     static engine::Ref<IAdsHelper> _adsHelper;

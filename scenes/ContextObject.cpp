@@ -2,12 +2,12 @@
 
 #include "audio/SettingsApplier.h"
 #include "context/Context.h"
-#include "core/GameDebug.h"
 #include "gameplay/StatisticsTracker.h"
 #include "localization/Lang.h"
 #include "persistence/DataHelper.h"
 #include "scenes/Scenes.h"
 #include "services/InAppReviewHelper.h"
+#include "ui/GameDebug.h"
 
 namespace scenes {
 

@@ -7,6 +7,7 @@
 #include "scenes/CollectorUpgrades.h"
 #include "scenes/CollectorsSetup.h"
 #include "scenes/ContextObject.h"
+#include "scenes/PopupSetup.h"
 #include "scenes/TheEgg.h"
 #include "scenes/art/CollectorIcons.h"
 
@@ -37,6 +38,8 @@ void RegisterScenes(engine::Engine& engine) {
         // The collectors load their saved state before the economy starts and may add a bonus to the wallet.
         AddCollectorsToMainScene(e, &canvas);
         BuildTheEgg(e, canvas);
+        AddTestPanel(e, canvas);
+        AddPopups(e);
     });
     engine.RegisterScene(kCollectorScene, [upgrades](engine::Engine& e) { BuildCoinsCollectorScene(e, upgrades); });
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GameDebug.h"
+#include "core/DebugSwitches.h"
 #include "core/Messenger.h"
 #include "core/SceneName.h"
 #include "platform/engine/Engine.h"
@@ -45,7 +45,7 @@ void AdsHelper::Start() {
 
 bool AdsHelper::IsTestAds() const {
     // The developer switches sit beside the adapter on the service context's object.
-    GameDebug* debug = GetComponent<GameDebug>();
+    DebugSwitches* debug = GetComponent<DebugSwitches>();
     return debug && debug->IsTestAds();
 }
 

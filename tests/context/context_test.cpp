@@ -4,7 +4,7 @@
 
 #include "context/Context.h"
 #include "context/SceneUtils.h"
-#include "core/GameDebug.h"
+#include "core/DebugSwitches.h"
 #include "core/Messenger.h"
 #include "persistence/DataHelper.h"
 #include "platform/engine/Engine.h"
@@ -64,7 +64,7 @@ TEST_F(ContextTest, TheContextAndItsStoreOutliveASceneLoad) {
 
 TEST_F(ContextTest, ASecondContextRemovesItselfAndKeepsTheFirstsServices) {
     DataHelper* store = Context::dataHelper();
-    GameDebug* debug = Context::gameDebug();
+    DebugSwitches* debug = Context::gameDebug();
     store->SetInt("COINS_COUNT", 9);  // in memory only: a reload from the file would lose it
     engine_.LoadSceneNow("TheEgg");
     engine_.Step(0.0f);

@@ -59,6 +59,7 @@ const std::set<std::string> kGameStatics = {
     "PowerUpView",
     "ShopItems",
     "SplineController",
+    "SpotlightArea",
     "TapController",
     "UIController",
     "sdk::Services",

@@ -7,7 +7,7 @@
 
 #include "context/Context.h"
 #include "context/SceneUtils.h"
-#include "core/GameDebug.h"
+#include "core/DebugSwitches.h"
 #include "core/Messenger.h"
 #include "localization/Lang.h"
 #include "platform/engine/Engine.h"

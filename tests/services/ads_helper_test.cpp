@@ -18,7 +18,7 @@ protected:
     // The context's object as the scene set-up makes it; the context adds the advertising component.
     AdsHelper& Start(bool testAds = false) {
         engine::GameObject* obj = engine.CreateObject("Context");
-        obj->AddComponent<GameDebug>()->_isTestAds = testAds;
+        obj->AddComponent<DebugSwitches>()->_isTestAds = testAds;
         obj->AddComponent<Context>();
         Frame();
         return *obj->GetComponent<AdsHelper>();

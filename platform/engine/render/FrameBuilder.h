@@ -73,7 +73,8 @@ private:
     void drawText(const Text& label);
     void drawUIParticles(Engine& engine, const ParticleSystem& system);
     void quad(const TexturePtr& texture, const Rect& screen, const Rect& uv, Color color);
-    void drawStencilled(const Graphic& graphic, const TexturePtr& texture, StencilCompare compare);
+    void drawStencilled(const Graphic& graphic, const TexturePtr& texture, const Rect& screen, const Rect& uv,
+                        Color color, StencilCompare compare);
 
     DrawList* out_ = nullptr;
     size_t used_ = 0;  // commands of out_ written this frame
@@ -88,8 +89,7 @@ private:
     bool anyMoving_ = false;
     std::vector<std::pair<float, uint32_t>> particleOrder_;
     std::vector<DrawVertex> particleVerts_;
-    // A graphic that meets a mask is built here first and then cut against the mask's shape.
-    DrawTriangles stencilScratch_;
+    // Cuts a graphic that meets a mask against the mask's shape.
     StencilClipper stencil_;
     std::vector<Vec2> maskShape_;
 };

@@ -1,11 +1,13 @@
 #pragma once
-// The UI's stencil, done with geometry: a graphic that asks to be drawn only inside (Equal) or only outside
-// (NotEqual) the mask it sits under has its triangles cut against the mask's shape before they reach the
-// draw list. Both back ends then draw the cut-out as ordinary triangles, and no renderer needs a stencil
-// buffer. The mask's shape must be convex (a rect, a rounded rect, a circle), which every UI mask is.
+// The UI's stencil, done with geometry: an image that asks to be drawn only inside (Equal) or only outside
+// (NotEqual) the mask it sits under has its rect cut against the mask's shape before it reaches the draw
+// list. Both back ends then draw the cut-out as ordinary triangles, and no renderer needs a stencil buffer.
+// The mask's shape must be convex (a rect, a rounded rect, a circle), which every UI mask is.
 //
-// Outside a convex shape is cut into pieces, one per edge: the part of the triangle beyond that edge and
-// inside the edges before it. The pieces do not overlap, so a translucent cut-out is drawn evenly.
+// Outside the shape is cut into horizontal slabs at every corner of the shape (and wherever its edges cross
+// the rect's sides): a band above it, a band below it, and in each slab a piece left and a piece right of
+// it. Neighbouring pieces meet corner to corner, so the rasteriser leaves no seam between them, and they do
+// not overlap, so a translucent cut-out is drawn evenly.
 #include <vector>
 
 #include "platform/engine/Material.h"
@@ -19,31 +21,30 @@ public:
     // The mask's shape in screen pixels, as a convex polygon of either winding; fewer than three points (or
     // no area) is an empty mask, which nothing is inside of.
     void SetMask(const std::vector<Vec2>& polygon);
-    // Where anything can show (the screen): pieces are cut to it as well, so that a cut-out blown up far
-    // past the screen hands the back end only what it can see.
-    void SetBounds(const Rect& bounds);
+    // Where anything can show (the screen): the rect is cut to it first, so that a cut-out blown up far past
+    // the screen hands the back end only what it can see.
+    void SetBounds(const Rect& bounds) { bounds_ = bounds; }
 
-    // Appends to `out` the parts of the triangle (its colours and texture coordinates carried along) that
-    // the comparison lets through: inside the mask for Equal, outside it for NotEqual, all of it for any
-    // other; always within the bounds.
-    void Clip(const DrawVertex (&triangle)[3], StencilCompare compare, DrawTriangles& out);
+    // Appends to `out` the parts of the screen rect (texture coordinates `uv` across it, one colour) that the
+    // comparison lets through: inside the mask for Equal, outside it for NotEqual, all of it for any other.
+    void Clip(const Rect& rect, const Rect& uv, Color color, StencilCompare compare, DrawTriangles& out);
 
 private:
-    struct Plane {
-        Vec2 normal;  // outward
-        float offset;
-        float Outside(Vec2 p) const { return normal.x * p.x + normal.y * p.y - offset; }  // > 0 beyond
-    };
-    using Polygon = std::vector<DrawVertex>;
+    // The hole's extent across at height y, or false when the line misses it.
+    bool SpanAt(float y, float* left, float* right) const;
+    void Emit(const std::vector<Vec2>& polygon, DrawTriangles& out) const;
+    void CutOutside(const Rect& r, DrawTriangles& out);
+    void CutInside(const Rect& r, DrawTriangles& out);
 
-    static void Cut(const Polygon& in, const Plane& plane, bool keepOutside, Polygon& out);
-    static std::vector<Plane> PlanesOf(const std::vector<Vec2>& polygon);
-    bool CutToBounds(Polygon& poly);
-    static void Emit(const Polygon& poly, DrawTriangles& out);
-
-    std::vector<Plane> mask_, bounds_;
+    std::vector<Vec2> mask_;
+    float maskTop_ = 0, maskBottom_ = 0;
     bool emptyMask_ = true;
-    Polygon work_, piece_, rest_, scratch_;
+    Rect bounds_{0, 0, 1e9f, 1e9f};
+    // The rect being drawn, for the colour and texture coordinates of every piece.
+    Rect rect_, uv_;
+    Color color_;
+    std::vector<float> levels_;
+    std::vector<Vec2> piece_, scratch_;
 };
 
 }  // namespace engine

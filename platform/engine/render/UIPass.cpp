@@ -166,17 +166,20 @@ void FrameBuilder::drawImage(const Image& image) {
     if (image.type == ImageType::Filled && !Cut(image, &r, &uv)) return;
     const float radius = ScaledRadius(image, r);
     const StencilCompare stencil = StencilOf(image);
-    DrawTriangles& t = stencil == StencilCompare::Disabled ? triangles(image.sprite, true) : stencilScratch_;
+    if (stencil != StencilCompare::Disabled) {
+        drawStencilled(image, image.sprite, r, uv, color, stencil);  // as a plain rect: the corners are the mask's
+        return;
+    }
+    DrawTriangles& t = triangles(image.sprite, true);
     if (radius > 0.5f)
         AppendRoundedQuad(t, r, uv, color, radius);
     else
         AppendQuad(t, r, uv, color);
-    if (stencil != StencilCompare::Disabled) drawStencilled(image, image.sprite, stencil);
 }
 
-// Draws what the graphic left in the scratch batch, cut against its mask; with no mask above it, whole.
-void FrameBuilder::drawStencilled(const Graphic& graphic, const TexturePtr& texture, StencilCompare compare) {
-    DrawTriangles& out = triangles(texture, true);
+// Draws the rect cut against the graphic's mask; with no mask above it, whole.
+void FrameBuilder::drawStencilled(const Graphic& graphic, const TexturePtr& texture, const Rect& r, const Rect& uv,
+                                  Color color, StencilCompare compare) {
     if (const Mask* mask = MaskAbove(graphic)) {
         MaskShape(*mask, maskShape_);
         stencil_.SetMask(maskShape_);
@@ -184,14 +187,7 @@ void FrameBuilder::drawStencilled(const Graphic& graphic, const TexturePtr& text
         compare = StencilCompare::Always;
     }
     stencil_.SetBounds({0, 0, float(out_->width), float(out_->height)});
-    const auto& v = stencilScratch_.vertices;
-    const auto& idx = stencilScratch_.indices;
-    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-        const DrawVertex tri[3] = {v[size_t(idx[i])], v[size_t(idx[i + 1])], v[size_t(idx[i + 2])]};
-        stencil_.Clip(tri, compare, out);
-    }
-    stencilScratch_.vertices.clear();
-    stencilScratch_.indices.clear();
+    stencil_.Clip(r, uv, color, compare, triangles(texture, true));
 }
 
 void FrameBuilder::drawRawImage(const RawImage& image) {
@@ -204,8 +200,7 @@ void FrameBuilder::drawRawImage(const RawImage& image) {
         quad(image.texture, r, image.uvRect, image.drawColor());
         return;
     }
-    AppendQuad(stencilScratch_, r, image.uvRect, image.drawColor());
-    drawStencilled(image, image.texture, stencil);
+    drawStencilled(image, image.texture, r, image.uvRect, image.drawColor(), stencil);
 }
 
 void FrameBuilder::drawText(const Text& label) {
