@@ -95,6 +95,7 @@ void UIOverlayController::ShowOverlayPopup(const engine::TemplatePtr& overlay, c
     popup->ShowPopup();
     popup->InsertBody(popupBody);
     DisableUnderlinedUI();
+    Debug::Log("Popup shown: " + popupBody->name);
 }
 
 void UIOverlayController::DisableUnderlinedUI() {
