@@ -97,8 +97,8 @@ std::string FillDev(ScriptCommand& c, const std::vector<std::string>& w) {
     c.text = w[1];
     const size_t want = it->second ? 3 : 2;
     if (w.size() != want) return "dev " + w[1] + (it->second ? " takes a number" : " takes no argument");
-    if (it->second && (!ParseNumber(w[2], &c.number) || c.number != std::floor(c.number) || c.number < 0 ||
-                       c.number > 2147483647.0))
+    if (it->second &&
+        (!ParseNumber(w[2], &c.number) || c.number != std::floor(c.number) || c.number < 0 || c.number > 2147483647.0))
         return "dev " + w[1] + " needs a whole number from 0 to 2147483647";
     return "";
 }
@@ -127,13 +127,20 @@ std::string Fill(ScriptCommand& c, const std::vector<std::string>& w) {
 }  // namespace
 
 Script ParseScript(const std::string& text, bool allowDev) {
-    static const std::map<std::string, Kind> kinds = {{"wait", Kind::Wait},         {"frames", Kind::Frames},
-                                                      {"tap", Kind::Tap},           {"tap-object", Kind::TapObject},
-                                                      {"key", Kind::Key},           {"pause", Kind::Pause},
-                                                      {"resume", Kind::Resume},     {"clock", Kind::Clock},
-                                                      {"shot", Kind::Shot},         {"dump-scene", Kind::DumpScene},
-                                                      {"quit", Kind::Quit},         {"ad-close", Kind::AdClose},
-                                                      {"ad-finish", Kind::AdFinish}, {"dev", Kind::Dev}};
+    static const std::map<std::string, Kind> kinds = {{"wait", Kind::Wait},
+                                                      {"frames", Kind::Frames},
+                                                      {"tap", Kind::Tap},
+                                                      {"tap-object", Kind::TapObject},
+                                                      {"key", Kind::Key},
+                                                      {"pause", Kind::Pause},
+                                                      {"resume", Kind::Resume},
+                                                      {"clock", Kind::Clock},
+                                                      {"shot", Kind::Shot},
+                                                      {"dump-scene", Kind::DumpScene},
+                                                      {"quit", Kind::Quit},
+                                                      {"ad-close", Kind::AdClose},
+                                                      {"ad-finish", Kind::AdFinish},
+                                                      {"dev", Kind::Dev}};
     Script s;
     std::istringstream in(text);
     std::string line;
