@@ -279,6 +279,10 @@ void SdlFrontEnd::Present(Engine& engine) {
         return;
     }
     if (!redraw_ && stillFrames_ >= kStillFramesBeforeResting && ++skipped_ < kRestingLookEvery) return;
+    // Only scenery has moved of late, and its next turn has not come: nothing to build yet.
+    if (!redraw_ && ambientOnly_ && stillFrames_ > 0 &&
+        double(SDL_GetPerformanceCounter() - shownAt_) / double(SDL_GetPerformanceFrequency()) < kAmbientRedrawSeconds)
+        return;
     skipped_ = 0;
     const Letterbox& box = mapper_.letterbox();
     BuildFrame(frames_, engine, box.width, box.height, frame_);
@@ -292,6 +296,7 @@ void SdlFrontEnd::Present(Engine& engine) {
     const double freq = double(SDL_GetPerformanceFrequency());
     const bool idle = double(now - lastInput_) / freq >= kIdleAfterInputSeconds;
     const bool ambient = !redraw_ && idle && SameButTheWorld(shown_, frame_);
+    ambientOnly_ = ambient;
     if (ambient && double(now - shownAt_) / freq < kAmbientRedrawSeconds) {
         ++stillFrames_;  // resting as well: scenery that only creeps need not be built every frame either
         return;

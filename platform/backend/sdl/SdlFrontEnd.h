@@ -67,10 +67,11 @@ private:
     DrawList shown_;      // the frame on the screen, to skip drawing it again while nothing moves
     bool redraw_ = true;  // the window lost or never had its picture (opened, exposed, resized)
     bool presentedOnce_ = false;
-    int stillFrames_ = 0;     // frames in a row that came out the same as the one on the screen
-    int skipped_ = 0;         // frames not even built since the last look, while the scene stands still
-    uint64_t lastInput_ = 0;  // when the player last did something (performance counter)
-    uint64_t shownAt_ = 0;    // when the picture on the screen was drawn
+    int stillFrames_ = 0;       // frames in a row that came out the same as the one on the screen
+    int skipped_ = 0;           // frames not even built since the last look, while the scene stands still
+    uint64_t lastInput_ = 0;    // when the player last did something (performance counter)
+    uint64_t shownAt_ = 0;      // when the picture on the screen was drawn
+    bool ambientOnly_ = false;  // the last frame built differed from the screen in the scenery alone
     EventMapper mapper_;
     std::mutex mapperLock_;  // background events may arrive on the system's thread
     std::atomic<bool> closing_ = false;
