@@ -130,6 +130,9 @@ TEST_F(PopupTest, APopupThatCannotBeShownGivesUpItsPlaceAndTheNextStillComes) {
     EXPECT_FALSE(overlay().IsBlocking());
     Wait(1.0);
     EXPECT_TRUE(Shown(kChristmas));
+    overlay().AddToQueueOrShow(1, nullptr);
+    EXPECT_TRUE(engine().log().Contains("AddToQueueOrShow Func is null!"));
+    EXPECT_EQ(overlay().OpenedPopupsCount(), 1) << "an empty request takes no place";
 }
 
 TEST_F(PopupTest, TheOverlayBlowsUpAndGoesAfterTheClose) {
