@@ -1,6 +1,7 @@
 #include "ui/GameDebug.h"
 
 #include "collectors/CoinsCollector.h"
+#include "collectors/screen/CoinsCollectorButtonController.h"
 #include "core/Messenger.h"
 #include "core/Saturate.h"
 #include "gameplay/DragonEggSpawner.h"
@@ -34,6 +35,14 @@ void GameDebug::UnlockCoinsCollector() {
         return;
     }
     CoinsCollector::Instance->SetIsEnabled(true);
+    ShowCoinsCollectorButton();
+}
+
+void ShowCoinsCollectorButton() {
+    // The main screen's button keeps to the collector's flag when it loads or the gold egg cracks; an unlock
+    // by hand has to tell it.
+    if (auto* button = engine::Engine::Current()->FindObjectOfType<CoinsCollectorButtonController>())
+        button->UpdateCoinsCollectorButtonState(true);
 }
 
 void GameDebug::ResetEggs() {

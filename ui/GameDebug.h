@@ -6,6 +6,9 @@
 
 #include "core/DebugSwitches.h"
 
+// Shows the main screen's coins collector button after the collector was unlocked by hand.
+void ShowCoinsCollectorButton();
+
 class GameDebug : public DebugSwitches {
 public:
     void Add1000Coins() { AddCoins(1000); }

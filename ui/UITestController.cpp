@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/EggReset.h"
+#include "ui/GameDebug.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ void UITestController::Start() {
         if (DiamondsCollector::Instance) DiamondsCollector::Instance->AddDiamonds(kAddDiamonds);
     });
     OnClick(_testUnlockCoinsCollector, [] {
-        if (CoinsCollector::Instance) CoinsCollector::Instance->SetIsEnabled(true);
+        if (!CoinsCollector::Instance) return;
+        CoinsCollector::Instance->SetIsEnabled(true);
+        ShowCoinsCollectorButton();
     });
     UpdateTapCountsText();
 }

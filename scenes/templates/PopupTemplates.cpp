@@ -118,8 +118,8 @@ PopupTemplates MakePopupTemplates(Vec2 spotlightCentre) {
     });
     t.spotlight = Make("SpotlightCoinsCollectorButton", [spotlightCentre](engine::GameObject& root) {
         const Vec2 at{spotlightCentre.x, -spotlightCentre.y};
-        engine::RectTransform::Ensure(root).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, at, {300, 300});
-        AddShadeWithHole(root, 300);
+        engine::RectTransform::Ensure(root).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, at, {340, 340});
+        AddShadeWithHole(root, 340);
         root.AddComponent<SpotlightArea>();
     });
     t.frame = MakeFrame();

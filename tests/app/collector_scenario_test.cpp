@@ -102,6 +102,9 @@ TEST_F(CollectorScenario, CrackFillCollectTakeBuyAndGoBack) {
     for (int i = 0; i < 800 / kTapPower; ++i) script += "tap-object PlayerEgg\n";
     script +=
         "wait 125\n"  // ticks at the unlock, a minute later and two: 3 x 2 coins
+        // The unlock's popup (up since 3 s after the crack) holds the interface until it is closed.
+        "tap-object ButtonGotIt\n"
+        "wait 1.2\n"
         "tap-object CoinsCollectorButton\n"
         "frames 5\n"
         "tap-object TakeButton\n"

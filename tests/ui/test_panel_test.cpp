@@ -58,6 +58,15 @@ TEST_F(TestPanelTest, EachButtonDoesItsOneThing) {
     EXPECT_EQ(GameManager::Coins(), 3000) << "two presses add 2000";
 }
 
+TEST_F(TestPanelTest, UnlockingByHandShowsTheCollectorButton) {
+    ASSERT_FALSE(Shown("CoinsCollectorButton")) << "a first launch has the collector locked";
+    Tap("TestUnlockCoinsCollector");
+    EXPECT_TRUE(Shown("CoinsCollectorButton"));
+    debug().DragonEggCrackedEvent();  // a crack of the gold egg leaves it shown
+    Frame();
+    EXPECT_TRUE(Shown("CoinsCollectorButton"));
+}
+
 TEST_F(TestPanelTest, ResetPutsEveryEggBackForSaleAtFullHealthButTheGoldOne) {
     for (const DragonEggSetup::Entry& egg : catalogue()._dragonEggs) {
         egg->SetIsBought(true);
