@@ -23,7 +23,7 @@ constexpr int kPopupCanvasOrder = 20;
 engine::Button* AddTestButton(engine::GameObject& panel, const char* name, float top, const char* key,
                               std::vector<std::pair<engine::Text*, std::string>>& captions) {
     CaptionedButton b =
-        templates::AddButton(panel, name, {0.5f, 1}, {0, -top}, {300, 84}, {0.2f, 0.45f, 0.75f, 0.95f}, 34);
+        templates::AddButton(panel, name, {0.5f, 1}, {0, -top}, {340, 84}, {0.2f, 0.45f, 0.75f, 0.95f}, 31);
     captions.push_back({b.caption, key});
     return b.button;
 }
@@ -58,11 +58,11 @@ void AddPopups(engine::Engine& engine) {
 
 void AddTestPanel(engine::Engine& engine, engine::Transform& canvas) {
     engine::GameObject* panel =
-        templates::AddPlaced(canvas.gameObject(), "TestPanel", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 120}, {330, 700});
+        templates::AddPlaced(canvas.gameObject(), "TestPanel", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 120}, {370, 700});
     templates::AddPanel(*panel, {0.05f, 0.08f, 0.16f, 0.72f}, 28, true);
     auto* captions = panel->AddComponent<TestPanelCaptions>();
     engine::GameObject* title = templates::AddPlaced(*panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-20, 60});
-    captions->captions.push_back({templates::AddLabel(*title, 36, engine::Color::white(), true), "TEST_PANEL_TITLE"});
+    captions->captions.push_back({templates::AddLabel(*title, 32, engine::Color::white(), true), "TEST_PANEL_TITLE"});
 
     auto* test = panel->AddComponent<UITestController>();
     auto& c = captions->captions;
