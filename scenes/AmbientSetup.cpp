@@ -4,7 +4,6 @@
 
 #include "effects/CamCullDissolve.h"
 #include "effects/FloatingSway.h"
-#include "effects/LightFlicker.h"
 #include "effects/ScreenShot.h"
 #include "effects/SimpleBounceRot.h"
 #include "effects/SimpleRotateObject.h"
@@ -78,6 +77,8 @@ void AddSeaRipples(engine::Engine& engine) {
     material->SetTexture("_MainTex", art::MakeRippleTexture(0));
     material->SetTexture("_MainTex2", art::MakeRippleTexture(1));
     renderer->sharedMaterial = material;
+    // Its look moves, so it is no part of the still backdrop the window keeps.
+    renderer->isStatic = false;
     // Slow and crossing: the two layers drift apart, so the light on the water keeps changing shape.
     auto* scroll = sea->AddComponent<WaterScroll>();
     scroll->scrollSpeed = 0.012f;
@@ -129,12 +130,8 @@ void AddAmbientEffects(engine::Engine& engine) {
     AddSeaRipples(engine);
     AddBobbing(engine);
     AddGulls(engine);
-    if (engine::GameObject* sun = engine.Find("Directional Light")) {
-        // A shimmer, not a flicker: the sun never drops below 94% of itself, averaged over most of a second.
-        auto* shimmer = sun->AddComponent<LightFlicker>();
-        shimmer->intensityFactor = 0.94f;
-        shimmer->smoothing = 40;
-    }
+    // The sun does not shimmer: a light that changes shades every lit mesh anew each frame, so the window
+    // could no longer keep the still backdrop drawn (LightFlicker stays for lamps that light little).
     engine.CreateObject("ScreenShot")->AddComponent<ScreenShot>()->screenShotButton = "PrintScreen";
 }
 

@@ -1,13 +1,13 @@
 #include "ui/GameDebug.h"
 
 #include "collectors/CoinsCollector.h"
-#include "collectors/screen/CoinsCollectorButtonController.h"
 #include "core/Messenger.h"
 #include "core/Saturate.h"
 #include "gameplay/DragonEggSpawner.h"
 #include "gameplay/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "ui/EggReset.h"
+#include "ui/UIController.h"
 
 using engine::Debug;
 
@@ -41,8 +41,7 @@ void GameDebug::UnlockCoinsCollector() {
 void ShowCoinsCollectorButton() {
     // The main screen's button keeps to the collector's flag when it loads or the gold egg cracks; an unlock
     // by hand has to tell it.
-    if (auto* button = engine::Engine::Current()->FindObjectOfType<CoinsCollectorButtonController>())
-        button->UpdateCoinsCollectorButtonState(true);
+    if (UIController::Instance) UIController::Instance->UpdateCoinsCollectorButtonState(true);
 }
 
 void GameDebug::ResetEggs() {

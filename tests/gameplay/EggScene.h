@@ -59,7 +59,7 @@ protected:
     void SetUp() override { Launch(); }
 
     // A new process over the test's directory: fresh statics, the scene built and the save file loaded.
-    void Launch(double utc = kUtcNow) {
+    virtual void Launch(double utc = kUtcNow) {
         engine::Engine& e = NewProcess(utc);
         analytics = std::make_shared<sdk::testing::FakeAnalyticsProvider>();
         gameServices = std::make_shared<sdk::testing::FakeGameServicesProvider>();

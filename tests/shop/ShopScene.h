@@ -12,6 +12,7 @@
 #include "shop/EggShop.h"
 #include "shop/SplineController.h"
 #include "tests/gameplay/EggScene.h"
+#include "ui/popups/UIOverlayController.h"
 
 namespace shop_test {
 
@@ -20,6 +21,12 @@ protected:
     void SetUp() override {
         EggScene::SetUp();
         InstallAds();
+    }
+    // The announcements (the daily diamond on a first start, ...) are the popup tests' subject; here their
+    // blocker would only stand over the buttons these tests press, so the overlay is switched off.
+    void Launch(double utc = egg_test::kUtcNow) override {
+        EggScene::Launch(utc);
+        if (auto* overlay = engine().FindObjectOfType<UIOverlayController>()) overlay->setEnabled(false);
     }
     // Again after every Relaunch, which starts from a fresh process state.
     void InstallAds() {
