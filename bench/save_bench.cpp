@@ -1,19 +1,30 @@
-// The cost of one whole save, as the game makes it every 30 s and on pause, quit and scene changes: the
-// pre-save step (SavePlayer to the collectors, the save time, the economy), the encoding, and the atomic
-// replacement of the file with its backup kept and everything synced to the disk.
+// The cost of a save, as the game makes one every 30 s and on pause, quit and scene changes: the pre-save
+// step (SavePlayer to the collectors, the save time, the economy), the encoding, and the durable write (the
+// file replaced atomically, its backup kept, everything flushed to the disk). In the window the frame pays
+// for the first two and the hand-off (goal: under 50 us); the writer thread pays for the write.
+//
+// Each save is timed on its own, so the min_us / median_us / max_us counters are of single saves.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "core/Messenger.h"
 #include "persistence/DataHelper.h"
+#include "persistence/SaveFile.h"
+#include "persistence/SaveWriter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
+#include "platform/nrbf/Encoder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 // Stands in for the two collectors, which copy their state into the store on SavePlayer.
 struct Collectors {
@@ -27,37 +38,125 @@ struct Collectors {
     }
 };
 
-void BM_WholeSaveOfASessionsStore(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / ("dragonegg_save_bench_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    // A few play sessions' worth of the game's own keys, as the platform saved them.
-    fs::copy_file(fs::path(DRAGONEGG_BENCH_DATA) / "platform" / "nrbf" / "data" / "session.dat",
-                  dir / "MySaveDataJSON.dat");
-
-    engine::ResetAllStatics();
-    {
-        engine::Engine engine;
-        engine.application().persistentDataPath = dir.string();
-        engine.SetClock(std::make_unique<engine::SimulatedClock>(1766534530.0));
-        DataHelper* store = engine.CreateObject("Context")->AddComponent<DataHelper>();
-        store->LoadFromFile();
-        Collectors collectors{store};
-        Messenger::AddListener(MessengerKeys::SavePlayer, &collectors, &Collectors::OnSavePlayer);
-        int taps = 0;
-        DataHelper::onSaveEconomy = [&] {
-            store->SetInt("TAPS_COUNT", ++taps);
-            store->SetInt("COINS_COUNT", taps);
-            store->SetInt("TAP_POWER", 1);
+// A store loaded from a few play sessions' worth of the game's own keys, as the platform saved them, in a
+// data directory of its own.
+class SessionStore {
+public:
+    SessionStore() : dir_(fs::temp_directory_path() / ("dragonegg_save_bench_" + std::to_string(::getpid()))) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy_file(fs::path(DRAGONEGG_BENCH_DATA) / "platform" / "nrbf" / "data" / "session.dat",
+                      dir_ / "MySaveDataJSON.dat");
+        engine::ResetAllStatics();
+        engine_ = std::make_unique<engine::Engine>();
+        engine_->application().persistentDataPath = dir_.string();
+        engine_->SetClock(std::make_unique<engine::SimulatedClock>(1766534530.0));
+        store_ = engine_->CreateObject("Context")->AddComponent<DataHelper>();
+        store_->LoadFromFile();
+        collectors_.store = store_;
+        Messenger::AddListener(MessengerKeys::SavePlayer, &collectors_, &Collectors::OnSavePlayer);
+        DataHelper::onSaveEconomy = [this] {
+            store_->SetInt("TAPS_COUNT", ++taps_);
+            store_->SetInt("COINS_COUNT", taps_);
+            store_->SetInt("TAP_POWER", 1);
         };
-        for (auto _ : state) store->Save();
-        if (engine.log().Count("Saved") != size_t(state.iterations())) state.SkipWithError("a save failed");
-        state.counters["bytes"] = double(fs::file_size(dir / "MySaveDataJSON.dat"));
     }
-    engine::ResetAllStatics();
-    fs::remove_all(dir);
+    ~SessionStore() {
+        engine_.reset();
+        engine::ResetAllStatics();
+        fs::remove_all(dir_);
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    DataHelper& store() { return *store_; }
+    std::string SavePath() const { return (dir_ / "MySaveDataJSON.dat").string(); }
+    size_t Saved() const { return engine_->log().Count("Saved"); }
+    double FileBytes() const { return double(fs::file_size(dir_ / "MySaveDataJSON.dat")); }
+
+private:
+    fs::path dir_;
+    std::unique_ptr<engine::Engine> engine_;
+    DataHelper* store_ = nullptr;
+    Collectors collectors_;
+    int taps_ = 0;
+};
+
+class SaveTimes {
+public:
+    explicit SaveTimes(benchmark::State& state) : state_(state) {}
+    // Times one call and gives it to the benchmark as the iteration's time.
+    template <class F>
+    void Time(F&& f) {
+        Clock::time_point start = Clock::now();
+        f();
+        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        us_.push_back(seconds * 1e6);
+        state_.SetIterationTime(seconds);
+    }
+    void Report() {
+        if (us_.empty()) return;
+        std::sort(us_.begin(), us_.end());
+        state_.counters["min_us"] = us_.front();
+        state_.counters["median_us"] = us_[us_.size() / 2];
+        state_.counters["max_us"] = us_.back();
+    }
+
+private:
+    benchmark::State& state_;
+    std::vector<double> us_;
+};
+
+// The whole save in the frame that makes it, as headless runs still do, and as every save did before the
+// writer thread.
+void BM_WholeSaveInTheFrame(benchmark::State& state) {
+    SessionStore session;
+    SaveTimes times(state);
+    for (auto _ : state) times.Time([&] { session.store().Save(); });
+    if (session.Saved() != size_t(state.iterations())) state.SkipWithError("a save failed");
+    times.Report();
+    state.counters["bytes"] = session.FileBytes();
 }
-BENCHMARK(BM_WholeSaveOfASessionsStore)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WholeSaveInTheFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(3);
+
+// The frame's share of a save in the window: the pre-save step, the encoding and the hand-off to the writer.
+// The writer is idle when each save comes, as it is every 30 s in play: the wait for it is not timed.
+void BM_SaveOnTheMainThread(benchmark::State& state) {
+    SessionStore session;
+    session.engine().application().headless = false;
+    SaveTimes times(state);
+    for (auto _ : state) {
+        times.Time([&] { session.store().Save(); });
+        session.store().WaitForWrites();
+    }
+    if (session.Saved() != size_t(state.iterations())) state.SkipWithError("a save failed");
+    times.Report();
+}
+BENCHMARK(BM_SaveOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(3);
+
+// Saves one after another while the writer is still busy with the last: the frame's share stays the
+// encoding, and the writer writes only the newest of the saves that queued up behind it.
+void BM_SavesFasterThanTheDisk(benchmark::State& state) {
+    SessionStore session;
+    session.engine().application().headless = false;
+    SaveTimes times(state);
+    for (auto _ : state) times.Time([&] { session.store().Save(); });
+    session.store().WaitForWrites();
+    times.Report();
+    state.counters["writes_per_save"] = double(session.Saved()) / double(state.iterations());
+}
+BENCHMARK(BM_SavesFasterThanTheDisk)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(3);
+
+// What the writer thread does for each save: the durable write of the encoded bytes, backup kept.
+void BM_DurableWriteOnTheWriter(benchmark::State& state) {
+    SessionStore session;
+    const SaveWriter::Job job{session.SavePath(), nrbf::Encode(session.store().GetSaveData()), true};
+    SaveTimes times(state);
+    bool ok = true;
+    for (auto _ : state) times.Time([&] { ok = SaveWriter::Write(job).ok && ok; });
+    if (!ok) state.SkipWithError("a write failed");
+    times.Report();
+}
+BENCHMARK(BM_DurableWriteOnTheWriter)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(3);
 
 }  // namespace
 

@@ -46,8 +46,9 @@ void Context::OnApplicationPause(bool paused) {
 
 void Context::OnApplicationQuit() { SaveData(); }
 
+// A paused game may be stopped and a quitting one ends: both saves are on the disk before this returns.
 void Context::SaveData() {
-    if (DataHelper* store = dataHelper()) store->Save();
+    if (DataHelper* store = dataHelper()) store->SaveAndWait();
 }
 
 void Context::ResetStatics() {

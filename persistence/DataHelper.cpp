@@ -7,6 +7,7 @@
 #include "core/Messenger.h"
 #include "persistence/CONS.h"
 #include "persistence/SaveFile.h"
+#include "persistence/SaveWriter.h"
 #include "persistence/UnixTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
@@ -34,6 +35,8 @@ struct DataHelper::ReadOutcome {
     std::optional<Data> data;
     std::string error;
 };
+
+DataHelper::DataHelper() : _writerClient(SaveWriter::NewClient()) {}
 
 void DataHelper::Start() {
     Debug::Log("Save data directory: " + engine().application().persistentDataPath);
@@ -68,13 +71,13 @@ std::string DataHelper::SavePath() const { return engine().application().persist
 bool DataHelper::HasDataDirectory() const { return !engine().application().persistentDataPath.empty(); }
 
 void DataHelper::Save() {
-    std::string error;
-    if (SaveToFile(&error)) {
-        Debug::Log("Saved");
-    } else {
-        Debug::LogError("The game could not be saved (" + error +
-                        "); the previous save file is unchanged, and the next save tries again");
-    }
+    DeliverWrites();  // the lines of earlier saves first, so that the log keeps the order of the saves
+    SaveToFile();
+}
+
+void DataHelper::SaveAndWait() {
+    Save();
+    WaitForWrites();
 }
 
 void DataHelper::mySaveFunc() {
@@ -84,8 +87,27 @@ void DataHelper::mySaveFunc() {
     if (onSaveEconomy) onSaveEconomy();
 }
 
-bool DataHelper::SaveToFile(std::string* error) {
+void DataHelper::SaveToFile() {
     mySaveFunc();
+    std::string refused;
+    if (!MaySave(&refused)) {
+        LogWrite(false, refused, "");
+        return;
+    }
+    SaveFile file(SavePath());
+    SaveWriter::Job job{file.path(), nrbf::Encode(GetSaveData()), !Unopened(file.backupPath())};
+    if (!WritesInBackground()) {
+        SaveFile::WriteResult written = SaveWriter::Write(job);
+        LogWrite(written.ok, written.error, written.warning);
+        return;
+    }
+    SaveWriter::Shared().Submit(_writerClient, std::move(job));
+    ++_writesInFlight;
+}
+
+// The checks that need the store's own memory of what it found at start stay on this thread; the writer
+// gets only files this run may replace.
+bool DataHelper::MaySave(std::string* error) {
     if (!HasDataDirectory()) {
         *error = "there is no data directory";
         return false;
@@ -97,15 +119,41 @@ bool DataHelper::SaveToFile(std::string* error) {
             "file it could not read";
         return false;
     }
-    std::vector<uint8_t> bytes = nrbf::Encode(GetSaveData());
-    SaveFile file(SavePath());
-    SaveFile::WriteResult written = file.Write(bytes, !Unopened(file.backupPath()));
-    if (!written.ok) {
-        *error = written.error;
-        return false;
-    }
-    if (!written.warning.empty()) Debug::LogError("The game was saved, but " + written.warning);
     return true;
+}
+
+bool DataHelper::WritesInBackground() const { return !engine().application().headless; }
+
+void DataHelper::Update() {
+    if (_writesInFlight > 0) DeliverWrites();
+}
+
+void DataHelper::OnDestroy() { WaitForWrites(); }
+
+void DataHelper::WaitForWrites() {
+    if (_writesInFlight == 0) return;
+    SaveWriter::Shared().Wait();
+    DeliverWrites();
+}
+
+void DataHelper::DeliverWrites() {
+    if (_writesInFlight == 0) return;
+    for (const SaveWriter::Outcome& outcome : SaveWriter::Shared().Take(_writerClient)) {
+        _writesInFlight -= outcome.saves;
+        LogWrite(outcome.result.ok, outcome.result.error, outcome.result.warning);
+    }
+}
+
+// Into this store's own engine: the lines of a write may arrive while another engine is the current one.
+void DataHelper::LogWrite(bool ok, const std::string& error, const std::string& warning) {
+    engine::Log& log = engine().log();
+    if (!ok) {
+        log.Error("The game could not be saved (" + error +
+                  "); the previous save file is unchanged, and the next save tries again");
+        return;
+    }
+    if (!warning.empty()) log.Error("The game was saved, but " + warning);
+    log.Info("Saved");
 }
 
 void DataHelper::SetLoadedData(std::optional<Data> loadedData) {
@@ -164,6 +212,8 @@ bool DataHelper::MovePendingAside(std::string* error) {
 }
 
 void DataHelper::LoadFromFile() {
+    // What the last save wrote, even one of an earlier store still on its way to the disk.
+    SaveWriter::Shared().Wait();
     if (!HasDataDirectory()) {
         Debug::LogError("There is no data directory: the game starts from the defaults and is not saved");
         return;

@@ -4,6 +4,15 @@
 //
 // Every write first runs the pre-save step: SavePlayer is broadcast so that the collectors copy their state
 // in, "PAUSE_QUIT_TIME" is stamped, and the economy stores coins, tap power and tap count.
+//
+// Where the write happens: a headless run writes the file in the frame that saves, so that a script or a
+// test finds the file and the log line of a save as soon as the save returns. The window encodes the store
+// in the frame and hands the bytes to the save writer's thread (SaveWriter.h), which makes the durable
+// write; that write's lines ("Saved", or why the previous file was kept, and any warning) reach the log at
+// the first frame after it is done, or when the store waits for it. The save before a pause and the quit
+// save wait, because the process may be stopped or end as soon as they return; so does a store that is
+// destroyed. A save handed in while an older one still waits for the disk replaces it: one write, one
+// "Saved".
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,7 +36,13 @@ public:
     // The economy's part of the pre-save step (coins, tap power, tap count); skipped while empty.
     static std::function<void()> onSaveEconomy;
 
+    DataHelper();
+
     void Start() override;
+    // Logs the lines of the writes that finished since the last frame.
+    void Update() override;
+    // Waits for this store's writes, so that none is lost and their lines reach the log.
+    void OnDestroy() override;
 
     // Insert or replace, in memory only; the file sees the value at the next save.
     void SetFloat(std::string_view key, float value);
@@ -43,8 +58,13 @@ public:
     // No value for an absent key, which differs from a stored 0: each caller applies its own default.
     std::optional<int> GetInt(std::string_view key) const;
 
-    // Runs the pre-save step and writes the save file; logs "Saved", or why the previous file was kept.
+    // Runs the pre-save step and writes the save file, or hands it to the writer (see above); logs "Saved",
+    // or why the previous file was kept.
     void Save();
+    // Save(), then WaitForWrites(): when it returns the file holds the state of this save.
+    void SaveAndWait();
+    // Blocks until every write this store handed to the writer is on the disk, and logs their lines.
+    void WaitForWrites();
     void Load() { LoadFromFile(); }
     bool IsFirstLaunch() const { return _isFirstLaunch; }
     // Fills the store from the save file, falling back to its backup, then to the defaults.
@@ -60,7 +80,11 @@ private:
     struct ReadOutcome;
 
     void mySaveFunc();
-    bool SaveToFile(std::string* error);
+    void SaveToFile();
+    bool MaySave(std::string* error);
+    bool WritesInBackground() const;
+    void DeliverWrites();
+    void LogWrite(bool ok, const std::string& error, const std::string& warning);
     void SetLoadedData(std::optional<Data> loadedData);
     bool HasDataDirectory() const;
     ReadOutcome ReadSave(const std::string& path) const;
@@ -87,4 +111,7 @@ private:
     // so no save replaces them in this run.
     std::vector<std::string> _unopened;
     engine::Connection _sceneChanged;
+    // This store's name with the writer, and its saves handed over whose lines are not yet logged.
+    const uint64_t _writerClient;
+    int _writesInFlight = 0;
 };

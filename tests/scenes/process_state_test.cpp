@@ -57,6 +57,7 @@ const std::set<std::string> kGameStatics = {
     "Messenger",
     "PlayerStatistics",
     "PowerUpView",
+    "SaveWriter",
     "ShopItems",
     "SplineController",
     "SpotlightArea",
