@@ -97,6 +97,7 @@ void DataHelper::SaveToFile() {
     SaveFile file(SavePath());
     SaveWriter::Job job{file.path(), nrbf::Encode(GetSaveData()), !Unopened(file.backupPath())};
     if (!WritesInBackground()) {
+        WaitForWrites();  // never two writes at once, should the store have handed some over before
         SaveFile::WriteResult written = SaveWriter::Write(job);
         LogWrite(written.ok, written.error, written.warning);
         return;

@@ -25,7 +25,9 @@ SaveWriter& SaveWriter::Shared() {
     return *shared;
 }
 
-SaveFile::WriteResult SaveWriter::Write(const Job& job) { return SaveFile(job.path).Write(job.bytes, job.refreshBackup); }
+SaveFile::WriteResult SaveWriter::Write(const Job& job) {
+    return SaveFile(job.path).Write(job.bytes, job.refreshBackup);
+}
 
 uint64_t SaveWriter::NewClient() {
     static std::atomic<uint64_t> next{1};

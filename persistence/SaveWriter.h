@@ -14,6 +14,9 @@
 // waiting (not yet started) replaces that one: the newer bytes are written once, in the older one's place in
 // the queue, so an older save never lands over a newer one and the disk is not asked for writes nobody
 // will read.
+//
+// A child forked while the thread runs has no writer thread: it must not save (the game never forks; tests
+// that fork do it before any save in the window, and the reset before each test ends the thread).
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
