@@ -51,6 +51,11 @@ public:
         engine_ = std::make_unique<engine::Engine>();
         engine_->application().persistentDataPath = dir_.string();
         engine_->SetClock(std::make_unique<engine::SimulatedClock>(1766534530.0));
+        // Counted as they come: the log keeps only its latest lines.
+        engine_->log().sink = [this](const engine::LogLine& line) {
+            saved_ += line.text == "Saved";
+            failed_ += line.level != engine::LogLevel::Info;
+        };
         store_ = engine_->CreateObject("Context")->AddComponent<DataHelper>();
         store_->LoadFromFile();
         collectors_.store = store_;
@@ -70,7 +75,8 @@ public:
     engine::Engine& engine() { return *engine_; }
     DataHelper& store() { return *store_; }
     std::string SavePath() const { return (dir_ / "MySaveDataJSON.dat").string(); }
-    size_t Saved() const { return engine_->log().Count("Saved"); }
+    size_t Saved() const { return saved_; }
+    bool AllWritten() const { return failed_ == 0; }
     double FileBytes() const { return double(fs::file_size(dir_ / "MySaveDataJSON.dat")); }
 
 private:
@@ -79,6 +85,7 @@ private:
     DataHelper* store_ = nullptr;
     Collectors collectors_;
     int taps_ = 0;
+    size_t saved_ = 0, failed_ = 0;
 };
 
 class SaveTimes {
@@ -131,7 +138,8 @@ void BM_SaveOnTheMainThread(benchmark::State& state) {
     if (session.Saved() != size_t(state.iterations())) state.SkipWithError("a save failed");
     times.Report();
 }
-BENCHMARK(BM_SaveOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(3);
+// Each save also waits, untimed, for its write: a fixed count keeps the run to seconds.
+BENCHMARK(BM_SaveOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1000)->Repetitions(3);
 
 // Saves one after another while the writer is still busy with the last: the frame's share stays the
 // encoding, and the writer writes only the newest of the saves that queued up behind it.
@@ -141,6 +149,7 @@ void BM_SavesFasterThanTheDisk(benchmark::State& state) {
     SaveTimes times(state);
     for (auto _ : state) times.Time([&] { session.store().Save(); });
     session.store().WaitForWrites();
+    if (!session.AllWritten()) state.SkipWithError("a save failed");
     times.Report();
     state.counters["writes_per_save"] = double(session.Saved()) / double(state.iterations());
 }

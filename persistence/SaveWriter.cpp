@@ -1,5 +1,8 @@
 #include "persistence/SaveWriter.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <exception>
@@ -9,6 +12,22 @@
 #include "platform/engine/StaticReset.h"
 
 static const engine::StaticReset kReset{"SaveWriter", &SaveWriter::ResetStatics};
+
+namespace {
+
+// A thread woken after a long sleep may take the core from the thread that woke it, and the frame would then
+// wait while the writer opens and fills its file: measured, that put a few hundred microseconds on the slowest
+// saves. A batch thread does not take the core when it wakes; it still gets its share of the processor, and it
+// mostly waits for the disk anyway. Only a hint: where the system says no, the writer runs as any thread.
+void KeepOutOfTheFramesWay() {
+#ifdef SCHED_BATCH
+    sched_param param{};
+    param.sched_priority = 0;
+    (void)pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+#endif
+}
+
+}  // namespace
 
 SaveWriter::SaveWriter(WriteFn write) : write_(std::move(write)) {}
 
@@ -67,6 +86,7 @@ void SaveWriter::Submit(uint64_t client, Job job) {
 }
 
 void SaveWriter::Run() {
+    KeepOutOfTheFramesWay();
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return !queue_.empty() || stopping_; });
