@@ -1,9 +1,11 @@
 // The cost of a save, as the game makes one every 30 s and on pause, quit and scene changes: the pre-save
-// step (SavePlayer to the collectors, the save time, the economy), the encoding, and the durable write (the
-// file replaced atomically, its backup kept, everything flushed to the disk). In the window the frame pays
-// for the first two and the hand-off (goal: under 50 us); the writer thread pays for the write.
+// step (SavePlayer to the collectors and the statistics tracker, the save time, the economy), the encoding,
+// and the durable writes (the save file replaced atomically with its backup kept, the statistics and clock
+// files beside it, everything flushed to the disk). In the window the frame pays for the pre-save step, the
+// encoding and the hand-off (goal: under 50 us); the writer thread pays for the writes.
 //
-// Each save is timed on its own, so the min_us / median_us / max_us counters are of single saves.
+// Each save is timed on its own, so the min_us / median_us / max_us counters are of single saves; the
+// figure itself is their mean.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,9 +16,12 @@
 #include <vector>
 
 #include "core/Messenger.h"
+#include "persistence/ClockGuard.h"
 #include "persistence/DataHelper.h"
+#include "persistence/PlayerStatistics.h"
 #include "persistence/SaveFile.h"
 #include "persistence/SaveWriter.h"
+#include "persistence/SideFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/nrbf/Encoder.h"
@@ -26,8 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Stands in for the two collectors, which copy their state into the store on SavePlayer.
-struct Collectors {
+// Stands in for what listens to SavePlayer: the two collectors, which copy their state into the store, and
+// the statistics tracker, which writes the statistics and the latest clock seen beside the save. Each save
+// comes 30 s of play after the last, so the clock file has news every time, as in play.
+struct PreSaveListeners {
     DataHelper* store = nullptr;
     int ticks = 0;
     void OnSavePlayer() {
@@ -35,6 +42,10 @@ struct Collectors {
         store->SetInt("MAX_COINS_CAPACITY", 300);
         store->SetInt("COINS_PER_MINUTE", 2);
         store->SetInt("DIAMONDS_COUNT", 2);
+        store->engine().clock().Shift(30);
+        PlayerStatistics::Edit().taps = ticks;
+        ClockGuard::Record();
+        PlayerStatistics::Save();
     }
 };
 
@@ -58,8 +69,8 @@ public:
         };
         store_ = engine_->CreateObject("Context")->AddComponent<DataHelper>();
         store_->LoadFromFile();
-        collectors_.store = store_;
-        Messenger::AddListener(MessengerKeys::SavePlayer, &collectors_, &Collectors::OnSavePlayer);
+        listeners_.store = store_;
+        Messenger::AddListener(MessengerKeys::SavePlayer, &listeners_, &PreSaveListeners::OnSavePlayer);
         DataHelper::onSaveEconomy = [this] {
             store_->SetInt("TAPS_COUNT", ++taps_);
             store_->SetInt("COINS_COUNT", taps_);
@@ -83,7 +94,7 @@ private:
     fs::path dir_;
     std::unique_ptr<engine::Engine> engine_;
     DataHelper* store_ = nullptr;
-    Collectors collectors_;
+    PreSaveListeners listeners_;
     int taps_ = 0;
     size_t saved_ = 0, failed_ = 0;
 };
@@ -123,7 +134,7 @@ void BM_WholeSaveInTheFrame(benchmark::State& state) {
     times.Report();
     state.counters["bytes"] = session.FileBytes();
 }
-BENCHMARK(BM_WholeSaveInTheFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(3);
+BENCHMARK(BM_WholeSaveInTheFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The frame's share of a save in the window: the pre-save step, the encoding and the hand-off to the writer.
 // The writer is idle when each save comes, as it is every 30 s in play: the wait for it is not timed.
@@ -137,9 +148,10 @@ void BM_SaveOnTheMainThread(benchmark::State& state) {
     }
     if (session.Saved() != size_t(state.iterations())) state.SkipWithError("a save failed");
     times.Report();
+    state.SetLabel("goal < 50 us");
 }
-// Each save also waits, untimed, for its write: a fixed count keeps the run to seconds.
-BENCHMARK(BM_SaveOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1000)->Repetitions(3);
+// Each save also waits, untimed, for its writes: a fixed count keeps the run to seconds.
+BENCHMARK(BM_SaveOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1000);
 
 // Saves one after another while the writer is still busy with the last: the frame's share stays the
 // encoding, and the writer writes only the newest of the saves that queued up behind it.
@@ -153,19 +165,28 @@ void BM_SavesFasterThanTheDisk(benchmark::State& state) {
     times.Report();
     state.counters["writes_per_save"] = double(session.Saved()) / double(state.iterations());
 }
-BENCHMARK(BM_SavesFasterThanTheDisk)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(3);
+BENCHMARK(BM_SavesFasterThanTheDisk)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-// What the writer thread does for each save: the durable write of the encoded bytes, backup kept.
-void BM_DurableWriteOnTheWriter(benchmark::State& state) {
+// What the writer thread does for each save: the durable writes of the save file (backup kept) and of the
+// two files beside it.
+void BM_DurableWritesOnTheWriter(benchmark::State& state) {
     SessionStore session;
-    const SaveWriter::Job job{session.SavePath(), nrbf::Encode(session.store().GetSaveData()), true};
+    const SaveWriter::Job save{session.SavePath(), nrbf::Encode(session.store().GetSaveData()), true};
+    const std::string stats = sidefile::PathOf(PlayerStatistics::kFileName),
+                      clock = sidefile::PathOf(ClockGuard::kFileName);
     SaveTimes times(state);
     bool ok = true;
-    for (auto _ : state) times.Time([&] { ok = SaveWriter::Write(job).ok && ok; });
+    for (auto _ : state) {
+        times.Time([&] {
+            ok = SaveWriter::Write(save).ok && ok;
+            ok = sidefile::Write(stats, {{"taps", state.iterations()}}) && ok;
+            ok = sidefile::Write(clock, {{"latestTimeSeen", 1766534530}}) && ok;
+        });
+    }
     if (!ok) state.SkipWithError("a write failed");
     times.Report();
 }
-BENCHMARK(BM_DurableWriteOnTheWriter)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(3);
+BENCHMARK(BM_DurableWritesOnTheWriter)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "persistence/CONS.h"
 #include "persistence/SaveFile.h"
 #include "persistence/SaveWriter.h"
+#include "persistence/SideFile.h"
 #include "persistence/UnixTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
@@ -39,6 +40,7 @@ struct DataHelper::ReadOutcome {
 DataHelper::DataHelper() : _writerClient(SaveWriter::NewClient()) {}
 
 void DataHelper::Start() {
+    _started = true;
     Debug::Log("Save data directory: " + engine().application().persistentDataPath);
     InvokeRepeating([this] { Save(); }, kSaveIntervalSeconds, kSaveIntervalSeconds);
     _sceneChanged = engine().activeSceneChanged.Connect([this](const std::string&, const std::string&) { Save(); });
@@ -88,6 +90,7 @@ void DataHelper::mySaveFunc() {
 }
 
 void DataHelper::SaveToFile() {
+    SaveWriter::Batch oneWakeUp(SaveWriter::Shared());
     mySaveFunc();
     std::string refused;
     if (!MaySave(&refused)) {
@@ -125,21 +128,26 @@ bool DataHelper::MaySave(std::string* error) {
 
 bool DataHelper::WritesInBackground() const { return !engine().application().headless; }
 
-void DataHelper::Update() {
-    if (_writesInFlight > 0) DeliverWrites();
+void DataHelper::Update() { DeliverWrites(); }
+
+// The store that ran the game waits for everything still on its way, side files included, so that their
+// lines reach its log. A copy that came with a later scene and removes itself never saved: it must not hold
+// up that scene's first frame for the save its loading made.
+void DataHelper::OnDestroy() {
+    if (_started || _writesInFlight > 0) WaitForWrites();
 }
 
-void DataHelper::OnDestroy() { WaitForWrites(); }
-
 void DataHelper::WaitForWrites() {
-    if (_writesInFlight == 0) return;
     SaveWriter::Shared().Wait();
     DeliverWrites();
 }
 
+// The side files written in the pre-save step were handed in before the save itself: their lines first.
 void DataHelper::DeliverWrites() {
-    if (_writesInFlight == 0) return;
-    for (const SaveWriter::Outcome& outcome : SaveWriter::Shared().Take(_writerClient)) {
+    SaveWriter& writer = SaveWriter::Shared();
+    if (!writer.HasOutcomes()) return;
+    sidefile::LogFinishedWrites();
+    for (const SaveWriter::Outcome& outcome : writer.Take(_writerClient)) {
         _writesInFlight -= outcome.saves;
         LogWrite(outcome.result.ok, outcome.result.error, outcome.result.warning);
     }

@@ -12,7 +12,8 @@
 // the first frame after it is done, or when the store waits for it. The save before a pause and the quit
 // save wait, because the process may be stopped or end as soon as they return; so does a store that is
 // destroyed. A save handed in while an older one still waits for the disk replaces it: one write, one
-// "Saved".
+// "Saved". The side files the pre-save step writes (SideFile.h) go the same way, and their lines come with
+// the save's.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,7 +40,7 @@ public:
     DataHelper();
 
     void Start() override;
-    // Logs the lines of the writes that finished since the last frame.
+    // Logs the lines of the writes that finished since the last frame: this store's and the side files'.
     void Update() override;
     // Waits for this store's writes, so that none is lost and their lines reach the log.
     void OnDestroy() override;
@@ -63,7 +64,8 @@ public:
     void Save();
     // Save(), then WaitForWrites(): when it returns the file holds the state of this save.
     void SaveAndWait();
-    // Blocks until every write this store handed to the writer is on the disk, and logs their lines.
+    // Blocks until every write handed to the writer (this store's, the side files') is on the disk, and logs
+    // their lines.
     void WaitForWrites();
     void Load() { LoadFromFile(); }
     bool IsFirstLaunch() const { return _isFirstLaunch; }
@@ -114,4 +116,5 @@ private:
     // This store's name with the writer, and its saves handed over whose lines are not yet logged.
     const uint64_t _writerClient;
     int _writesInFlight = 0;
+    bool _started = false;
 };

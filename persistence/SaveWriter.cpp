@@ -75,14 +75,30 @@ void SaveWriter::Submit(uint64_t client, Job job) {
             lock.unlock();
             Outcome outcome = Perform(queued);
             lock.lock();
-            done_.push_back(std::move(outcome));
-            writing_ = false;
+            Finished(std::move(outcome));
             idle_.notify_all();
             return;
         }
     }
+    if (batching_ > 0) {
+        wakePending_ = true;
+        return;
+    }
     lock.unlock();
     wake_.notify_one();
+}
+
+SaveWriter::Batch::Batch(SaveWriter& writer) : writer_(writer) {
+    std::lock_guard lock(writer_.mutex_);
+    ++writer_.batching_;
+}
+
+SaveWriter::Batch::~Batch() {
+    std::unique_lock lock(writer_.mutex_);
+    if (--writer_.batching_ > 0 || !writer_.wakePending_) return;
+    writer_.wakePending_ = false;
+    lock.unlock();
+    writer_.wake_.notify_one();
 }
 
 void SaveWriter::Run() {
@@ -97,8 +113,7 @@ void SaveWriter::Run() {
         lock.unlock();
         Outcome outcome = Perform(queued);
         lock.lock();
-        done_.push_back(std::move(outcome));
-        writing_ = false;
+        Finished(std::move(outcome));
         if (queue_.empty()) idle_.notify_all();
     }
 }
@@ -108,6 +123,7 @@ void SaveWriter::Run() {
 SaveWriter::Outcome SaveWriter::Perform(Queued& queued) {
     Outcome outcome;
     outcome.client = queued.client;
+    outcome.path = queued.job.path;
     outcome.saves = queued.saves;
     try {
         outcome.result = write_(queued.job);
@@ -119,8 +135,18 @@ SaveWriter::Outcome SaveWriter::Perform(Queued& queued) {
     return outcome;
 }
 
+void SaveWriter::Finished(Outcome outcome) {
+    done_.push_back(std::move(outcome));
+    ready_.store(done_.size(), std::memory_order_relaxed);
+    writing_ = false;
+}
+
 void SaveWriter::Wait() {
     std::unique_lock lock(mutex_);
+    if (wakePending_) {  // a wait inside a batch: the thread must hear of the jobs it is waited for
+        wakePending_ = false;
+        wake_.notify_one();
+    }
     idle_.wait(lock, [this] { return queue_.empty() && !writing_; });
 }
 
@@ -130,6 +156,7 @@ std::vector<SaveWriter::Outcome> SaveWriter::Take(uint64_t client) {
     if (done_.empty()) return taken;
     for (Outcome& outcome : done_) (outcome.client == client ? taken : others).push_back(std::move(outcome));
     done_ = std::move(others);
+    ready_.store(done_.size(), std::memory_order_relaxed);
     return taken;
 }
 
@@ -150,4 +177,5 @@ void SaveWriter::ResetStatics() {
     shared.Stop();
     std::lock_guard lock(shared.mutex_);
     shared.done_.clear();
+    shared.ready_.store(0, std::memory_order_relaxed);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The one thread that makes the save file's durable writes, so that a frame which saves pays for the
-// encoding only and not for the flushes to the disk (a millisecond on a quiet disk, far more on a busy one).
+// The one thread that makes the durable writes of the save file and of the side files beside it, so that a
+// frame which saves pays for the encoding only and not for the flushes to the disk (a millisecond a file on
+// a quiet disk, far more on a busy one).
 //
 // Why a second thread is safe beside an engine that is single-threaded: a job is a file path and the encoded
 // bytes, moved in and owned by the writer from then on. The thread calls SaveFile::Write with them, which
@@ -17,6 +18,7 @@
 //
 // A child forked while the thread runs has no writer thread: it must not save (the game never forks; tests
 // that fork do it before any save in the window, and the reset before each test ends the thread).
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -33,10 +35,11 @@ public:
     struct Job {
         std::string path;
         std::vector<uint8_t> bytes;
-        bool refreshBackup = true;  // see SaveFile::Write
+        bool refreshBackup = true;  // the file it replaces becomes "<path>.bak" (see SaveFile::Write)
     };
     struct Outcome {
         uint64_t client = 0;
+        std::string path;
         SaveFile::WriteResult result;
         int saves = 1;  // the jobs this write stands for: its own and the waiting ones it replaced
     };
@@ -64,8 +67,24 @@ public:
     void Wait();
     // The outcomes of `client`'s finished writes, oldest first; they are taken only once.
     std::vector<Outcome> Take(uint64_t client);
+    // Whether any outcome waits to be taken; without a lock, for a check every frame.
+    bool HasOutcomes() const { return ready_.load(std::memory_order_relaxed) > 0; }
     // Wait(), then ends the thread; the next Submit starts another.
     void Stop();
+
+    // While one lives, jobs are queued without waking the thread, which is woken once when the last Batch
+    // ends: a save hands in its files one by one (the side files in its pre-save step, then itself), and
+    // each wake-up costs the frame several microseconds. A thread already awake takes them as they come.
+    class Batch {
+    public:
+        explicit Batch(SaveWriter& writer);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SaveWriter& writer_;
+    };
 
     // Stop(), and outcomes nobody took are dropped: the stores that handed them in are gone.
     static void ResetStatics();
@@ -79,6 +98,8 @@ private:
 
     void Run();
     Outcome Perform(Queued& queued);
+    // Under the lock: the write is over and its outcome waits to be taken.
+    void Finished(Outcome outcome);
 
     const WriteFn write_;
     std::mutex mutex_;
@@ -86,7 +107,10 @@ private:
     std::condition_variable idle_;  // for Wait(): nothing queued and nothing being written
     std::deque<Queued> queue_;
     std::vector<Outcome> done_;
+    std::atomic<size_t> ready_{0};  // done_.size(), for HasOutcomes()
     bool writing_ = false;
     bool stopping_ = false;
+    int batching_ = 0;          // live Batch objects
+    bool wakePending_ = false;  // a job came during a batch and the thread has not been told
     std::thread thread_;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "persistence/SaveFile.h"
+#include "persistence/SaveWriter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/file/Read.h"
@@ -14,6 +15,16 @@ namespace {
 
 // Far more than any of these files holds; a bigger one is not ours.
 constexpr size_t kMaxSideFileBytes = 1 << 20;
+
+// The side files' name with the save writer: their writes' lines are told apart from the store's.
+const uint64_t kWriterClient = SaveWriter::NewClient();
+
+void LogWrite(const std::string& path, const SaveFile::WriteResult& written) {
+    if (!written.ok)
+        engine::Debug::LogError("Could not write " + path + ": " + written.error);
+    else if (!written.warning.empty())
+        engine::Debug::Log(written.warning);
+}
 
 std::string UtcStamp() {
     engine::Engine* current = engine::Engine::Current();
@@ -43,6 +54,7 @@ std::string PathOf(const std::string& fileName) {
 
 std::optional<nlohmann::json> Read(const std::string& path) {
     if (path.empty()) return std::nullopt;
+    SaveWriter::Shared().Wait();  // what the last write left, even one still on its way to the disk
     fileio::Result<std::string> text = fileio::ReadTextFile(path, kMaxSideFileBytes);
     if (!text) {
         if (text.kind() == fileio::ErrorKind::Missing) return std::nullopt;
@@ -61,15 +73,26 @@ std::optional<nlohmann::json> Read(const std::string& path) {
     return object;
 }
 
+// Most of these writes come in the pre-save step, so they go where the save goes: to the writer thread in
+// the window, in the frame headless (see DataHelper.h).
 bool Write(const std::string& path, const nlohmann::json& object) {
     if (path.empty()) return false;
-    fileio::Result<fileio::Written> written = fileio::WriteFileAtomically(path, object.dump(2) + "\n");
-    if (!written) {
-        engine::Debug::LogError("Could not write " + path + ": " + written.message());
-        return false;
+    const std::string text = object.dump(2) + "\n";
+    SaveWriter::Job job{path, std::vector<uint8_t>(text.begin(), text.end()), false};
+    engine::Engine* current = engine::Engine::Current();
+    if (current && !current->application().headless) {
+        SaveWriter::Shared().Submit(kWriterClient, std::move(job));
+        return true;
     }
-    if (!written->warning.empty()) engine::Debug::Log(written->warning);
-    return true;
+    SaveWriter::Shared().Wait();  // never two writes at once, should some have been handed over before
+    SaveFile::WriteResult written = SaveWriter::Write(job);
+    LogWrite(path, written);
+    return written.ok;
+}
+
+void LogFinishedWrites() {
+    for (const SaveWriter::Outcome& outcome : SaveWriter::Shared().Take(kWriterClient))
+        LogWrite(outcome.path, outcome.result);
 }
 
 }  // namespace sidefile

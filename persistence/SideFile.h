@@ -18,6 +18,11 @@ std::string PathOf(const std::string& fileName);
 std::optional<nlohmann::json> Read(const std::string& path);
 
 // Writes the object durably; false (with a log line) when the write failed, the old file then as it was.
+// In the window the write is handed to the save writer's thread and this returns true at once; a failure's
+// line reaches the log with the save's lines (LogFinishedWrites), and the old file is then as it was.
 bool Write(const std::string& path, const nlohmann::json& object);
+
+// Logs the lines of the side files' writes that the writer has finished; the store calls it with its own.
+void LogFinishedWrites();
 
 }  // namespace sidefile

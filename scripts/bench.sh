@@ -38,7 +38,7 @@ awk '
   /^      "peak_MiB": / { mib = number($0) }
   /^    },?$/ {
     if (kind != "iteration" || name == "") next
-    sub(/\/real_time$/, "", name)
+    sub(/\/(real|manual)_time$/, "", name)
     if (!(name in count)) order[++names] = name
     n = ++count[name]
     value[name, n] = time

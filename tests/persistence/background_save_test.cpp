@@ -9,6 +9,7 @@
 #include "StoreRun.h"
 #include "persistence/SaveFile.h"
 #include "persistence/SaveWriter.h"
+#include "persistence/SideFile.h"
 
 namespace {
 
@@ -161,6 +162,26 @@ TEST_F(BackgroundSaveTest, ThousandsOfQuickSavesEndWithTheLastStateOnTheDisk) {
     EXPECT_EQ(saves_->Count(), kSaves + 1);
     EXPECT_EQ(Errors(), 0u);
     EXPECT_TRUE(NoTemporaries());
+}
+
+// The small files beside the save are written in the pre-save step, so they go to the writer as well; a
+// failed one is told at the next frame, and the pause leaves the latest on the disk.
+TEST_F(BackgroundSaveTest, SideFilesGoToTheWriterAndTheirFailuresReachTheLog) {
+    PlayInWindow();
+    const std::string missing = (dir_ / "no such folder" / "stats.json").string();
+    EXPECT_TRUE(sidefile::Write(missing, nlohmann::json{{"taps", 1}}));
+    EXPECT_TRUE(sidefile::Write(sidefile::PathOf("stats.json"), nlohmann::json{{"taps", 2}}));
+    SaveWriter::Shared().Wait();
+    EXPECT_FALSE(Logged("Could not write"));
+    engine().Step(kFrame);
+    EXPECT_TRUE(Logged("Could not write " + missing + ": "));
+    EXPECT_EQ(Errors(), 1u);
+
+    for (int taps = 3; taps <= 30; ++taps) sidefile::Write(sidefile::PathOf("stats.json"), {{"taps", taps}});
+    engine().SendApplicationPause(true);
+    EXPECT_EQ(sidefile::Read(sidefile::PathOf("stats.json")), (nlohmann::json{{"taps", 30}}));
+    EXPECT_FALSE(fs::exists(dir_ / "stats.json.bak"));
+    EXPECT_TRUE(FilesStartingWith("stats.json.tmp").empty());
 }
 
 TEST_F(BackgroundSaveTest, AHeadlessRunStillWritesInTheFrameThatSaves) {

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/StaticReset.h"
@@ -153,6 +155,29 @@ TEST(SaveWriterTest, StopFinishesTheWaitingWritesAndTheNextJobStartsTheThreadAga
     EXPECT_EQ(disk.written().size(), 4u);
     writer.Stop();
     writer.Stop();  // a second stop has nothing to do
+}
+
+// A save hands in its files inside a batch: the sleeping thread is woken when the batch ends, and a wait
+// inside one (a save in the frame after some were handed over) does not hang.
+TEST(SaveWriterTest, ABatchWakesTheThreadAtItsEndAndAWaitInsideItWakesItAtOnce) {
+    FakeDisk disk;
+    SaveWriter writer(disk.Fn());
+    const uint64_t client = SaveWriter::NewClient();
+    writer.Submit(client, MakeJob("first", 1));
+    writer.Wait();  // the thread is asleep from here
+    {
+        SaveWriter::Batch batch(writer);
+        writer.Submit(client, MakeJob("a", 2));
+        writer.Submit(client, MakeJob("b", 3));
+        writer.Wait();
+        EXPECT_EQ(disk.written().size(), 3u);
+        SaveWriter::Batch inner(writer);
+        writer.Submit(client, MakeJob("c", 4));
+    }
+    // No Wait(): only the end of the batch can have told the thread.
+    for (int tries = 0; tries < 500 && disk.written().size() < 4; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(disk.written().size(), 4u);
 }
 
 TEST(SaveWriterTest, TheResetBetweenTestsWaitsForTheSharedWritersJobsAndDropsTheirOutcomes) {
