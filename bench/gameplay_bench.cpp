@@ -75,12 +75,13 @@ private:
 // pickup, which shows what the pickups cost apart from the rest.
 void BM_TheEggFrameWithATap(benchmark::State& state) {
     Game game("bench_egg_frame");
-    game.store().SetInt(std::string(CONS::CURRENT_EGG_HEALTH_) + "GOLD", INT_MAX);
     if (state.range(0) == 0) {
         auto* pickups = game.engine().FindObjectOfType<CandyConeSpawnManager>();
         pickups->diamondSpawnChance = pickups->candyCaneSpawnChance = 0;
     }
     game.engine().Step(kFrame);
+    // After the start, which gives a saved health above the egg's maximum back its maximum.
+    game.store().SetInt(std::string(CONS::CURRENT_EGG_HEALTH_) + "GOLD", INT_MAX);
     const engine::Vec2 egg = *engine::LocateOnScreen(game.engine(), CONS::PLAYER_EGG);
     for (int i = 0; i < 120; ++i) game.Tap(egg);
     for (auto _ : state) game.Tap(egg);

@@ -8,6 +8,7 @@
 #include "persistence/CONS.h"
 #include "persistence/DataHelper.h"
 #include "persistence/OfflineTime.h"
+#include "persistence/SavedValues.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
 
@@ -64,9 +65,10 @@ void CoinsCollector::Initialize() {
 
 void CoinsCollector::LoadData() {
     DataHelper& data = Store();
-    SetStockpiledStash(data.GetInt(CONS::CURRENT_COINS_COLLECTOR).value_or(initialStash));
-    _maxCoinsCapacity = data.GetInt(CONS::MAX_COINS_CAPACITY).value_or(_initialMaxCoinsCapacity);
-    _coinsPerMinute = data.GetInt(CONS::COINS_PER_MINUTE).value_or(_initialCoinsPerMinute);
+    // None of the three is ever negative in play; a negative rate would drain the stash every tick.
+    SetStockpiledStash(SavedValues::IntOr(data, CONS::CURRENT_COINS_COLLECTOR, initialStash, 0));
+    _maxCoinsCapacity = SavedValues::IntOr(data, CONS::MAX_COINS_CAPACITY, _initialMaxCoinsCapacity, 0);
+    _coinsPerMinute = SavedValues::IntOr(data, CONS::COINS_PER_MINUTE, _initialCoinsPerMinute, 0);
     SetIsEnabled(data.GetBool(CONS::IS_COINS_COLLECTOR_ENABLED, false));
     Messenger::Broadcast(MessengerKeys::CoinsCollectorLoaded);
 }

@@ -7,6 +7,7 @@
 #include "persistence/CONS.h"
 #include "persistence/ClockGuard.h"
 #include "persistence/DataHelper.h"
+#include "persistence/SavedValues.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
 
@@ -50,7 +51,9 @@ void DiamondsCollector::Initialize() {
     GenerateStashInBackground();
 }
 
-void DiamondsCollector::LoadData() { SetStockpiledStash(Store().GetInt(CONS::DIAMONDS_COUNT).value_or(initialStash)); }
+void DiamondsCollector::LoadData() {
+    SetStockpiledStash(SavedValues::IntOr(Store(), CONS::DIAMONDS_COUNT, initialStash, 0));
+}
 
 void DiamondsCollector::SaveData() { Store().SetInt(CONS::DIAMONDS_COUNT, _stash); }
 

@@ -1,11 +1,13 @@
 #include "gameplay/DragonEgg.h"
 
+#include <climits>
 #include <cstdint>
 
 #include "context/Store.h"
 #include "core/Messenger.h"
 #include "core/Saturate.h"
 #include "persistence/CONS.h"
+#include "persistence/SavedValues.h"
 #include "services/AnalyticsUtils.h"
 #include "services/GPGSIds.h"
 #include "services/GooglePlayUtils.h"
@@ -20,6 +22,14 @@ void DragonEgg::SetCurrentHealth(int currentHealth) { Store().SetInt(Key(CONS::C
 
 int DragonEgg::GetCurrentFeed() const { return Store().GetInt(Key(CONS::CURRENT_FEED_)).value_or(_initFeed); }
 void DragonEgg::SetCurrentFeed(int currentFeed) { Store().SetInt(Key(CONS::CURRENT_FEED_), currentFeed); }
+
+void DragonEgg::CheckSavedState() {
+    DataHelper& store = Store();
+    SavedValues::Int(store, Key(CONS::CURRENT_EGG_HEALTH_), 0, _maxHealth, _maxHealth);
+    // A feed above the maximum is one the game gives itself (the initial feed of a dragon with a lower maximum,
+    // which hunger leaves there), so only a negative one is impossible.
+    SavedValues::Int(store, Key(CONS::CURRENT_FEED_), 0, INT_MAX, _initFeed);
+}
 
 void DragonEgg::TakeDamage(int damage) {
     // Wide arithmetic: a hand-edited save may hold any health, and the difference must not overflow.

@@ -40,6 +40,10 @@ public:
     int GetCurrentFeed() const;
     void SetCurrentFeed(int currentFeed);
 
+    // A stored health outside 0..maximum or a negative feed, which no play gives, becomes the value of an egg
+    // never touched (logged; the store keeps the replacement). Run when the saved state is loaded.
+    void CheckSavedState();
+
     // Stores the new health (never below 0); broadcasts DragonEggCracked when it reaches 0, then
     // DragonEggTakeDamage in every case.
     void TakeDamage(int damage);

@@ -7,7 +7,9 @@
 DragonEggSetup::Entry DragonEggSetup::GetDragonEgg(EGG_TYPE eggType) const {
     std::vector<Entry> matching = GetAllDragonEggsByEggType(eggType);
     if (matching.empty()) {
-        engine::Debug::LogError(std::string("DragonEggsSetup has not eggs by EGG_TYPE: ") + EggTypeName(eggType));
+        // A number with no name (a hand-edited save) is given as the number, so the line still says which.
+        const std::string name = *EggTypeName(eggType) ? EggTypeName(eggType) : std::to_string(int(eggType));
+        engine::Debug::LogError("DragonEggsSetup has not eggs by EGG_TYPE: " + name);
         return nullptr;
     }
     return matching.front();

@@ -1,14 +1,17 @@
 #include "gameplay/DragonEggSpawner.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "context/CommonUtils.h"
+#include "context/Store.h"
 #include "core/Messenger.h"
 #include "gameplay/FeedBar.h"
 #include "gameplay/HealthBar.h"
 #include "gameplay/LevelManager.h"
 #include "persistence/CONS.h"
+#include "persistence/SavedValues.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/animation/Animator.h"
@@ -42,12 +45,13 @@ void DragonEggSpawner::Initialize() {
         Debug::LogError("DragonEggSetup is not assigned!");
         return;
     }
-    _selectedEggType = CommonUtils::GetEggType(CONS::SELECTED_EGG);
+    _selectedEggType = SelectedKindInCatalogue();
     _currentDragonEgg = _dragonEggSetup->GetDragonEgg(_selectedEggType);
     if (!_currentDragonEgg) {
         Debug::LogError("Failed to get DragonEgg from setup!");
         return;
     }
+    _currentDragonEgg->CheckSavedState();
     if (_currentDragonEgg->GetCurrentHealth() <= 0) {
         SpawnDragonInGameView();
         if (HealthBar::Instance) HealthBar::Instance->gameObject().SetActive(false);
@@ -57,6 +61,19 @@ void DragonEggSpawner::Initialize() {
         if (FeedBar::Instance) FeedBar::Instance->gameObject().SetActive(false);
         InitializeHealthBar();
     }
+}
+
+// The shop selects only kinds of the catalogue; any other number would leave the wrapper without an egg to tap
+// for good, so the egg of a fresh install takes its place.
+EGG_TYPE DragonEggSpawner::SelectedKindInCatalogue() {
+    const EGG_TYPE selected = CommonUtils::GetEggType(CONS::SELECTED_EGG);
+    const auto& eggs = _dragonEggSetup->GetAllDragonEggs();
+    if (std::any_of(eggs.begin(), eggs.end(), [&](const auto& egg) { return egg && egg->GetEggType() == selected; }))
+        return selected;
+    SavedValues::LogReplaced(CONS::SELECTED_EGG, std::to_string(Store().GetLong(CONS::SELECTED_EGG)),
+                             "is no egg of the catalogue", std::to_string(int(EGG_TYPE::GOLD)) + " (GOLD)");
+    CommonUtils::SetEggType(CONS::SELECTED_EGG, EGG_TYPE::GOLD);
+    return EGG_TYPE::GOLD;
 }
 
 engine::GameObject* DragonEggSpawner::SpawnUnderWrapper(const engine::TemplatePtr& prefab, const char* name) {

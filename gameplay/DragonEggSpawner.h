@@ -40,6 +40,7 @@ public:
 private:
     void FindParentWrapper();
     void Initialize();
+    EGG_TYPE SelectedKindInCatalogue();
     void RotateGoldEgg();
     void InitializeHealthBar();
     void InitializeFeedBar();

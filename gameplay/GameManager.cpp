@@ -1,6 +1,7 @@
 #include "gameplay/GameManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "gameplay/EggHelper.h"
 #include "gameplay/TapController.h"
 #include "persistence/CONS.h"
+#include "persistence/SavedValues.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
 
@@ -83,10 +85,15 @@ void GameManager::Start() {
 bool GameManager::LoadPlayer() {
     DataHelper& store = Store();
     TestTapsCount = store.GetInt(CONS::TAPS_COUNT).value_or(0);
-    SetCoins(store.GetInt(CONS::COINS_COUNT).value_or(0));
-    _tapPower = store.GetInt(CONS::TAP_POWER).value_or(_tapPower);
+    SetCoins(SavedValues::IntOr(store, CONS::COINS_COUNT, 0, 0));
+    // A tap power of 0 would make taps pay nothing, and below that heal the egg.
+    _tapPower = SavedValues::Int(store, CONS::TAP_POWER, 1, INT_MAX, 1).value_or(_tapPower);
     _isChristmasPopupShown = store.GetBool(CONS::IS_CHRISTMAS_POPUP_SHOWN, false);
     _playerLoaded = true;
+    // Before the hunger, which would otherwise start from a feed no dragon can have.
+    if (_dragonEggSetup)
+        for (const DragonEggSetup::Entry& egg : _dragonEggSetup->GetAllDragonEggs())
+            if (egg) egg->CheckSavedState();
     HowMuchDragonsHungry();
     Messenger::Broadcast(MessengerKeys::LoadPlayer);
     return true;

@@ -31,14 +31,15 @@ TEST_F(DiamondsWalletTest, ANegativeStashIsRefusedWithoutABroadcast) {
     EXPECT_EQ(update.Count(), 1);
 }
 
-TEST_F(DiamondsWalletTest, ASavedNegativeCountIsNotLoaded) {
+TEST_F(DiamondsWalletTest, ASavedNegativeCountLoadsAsTheInitialCountAndSaysSo) {
     Build();
     store().SetInt(CONS::DIAMONDS_COUNT, -4);
     store().SetString(CONS::LAST_DIAMONDS_REWARDED_TIME, "12/22/2026 23:32:04");
     BusRecorder update({MessengerKeys::DiamondsUpdateUI});
     Start();
     EXPECT_EQ(diamonds().GetDiamonds(), 0);
-    EXPECT_EQ(update.Count(), 0);
+    EXPECT_EQ(update.Count(), 1);  // as the initial count of a first start is shown
+    EXPECT_TRUE(engine().log().Contains("Saved DIAMONDS_COUNT -4 is below 0: 0 is used instead"));
 }
 
 TEST_F(DiamondsWalletTest, AddingMaySpendBelowZeroAndStopsAtTheLargestInt) {

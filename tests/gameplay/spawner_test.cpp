@@ -63,13 +63,14 @@ TEST_F(EggScene, ReturningFromTheShopPlacesTheNewlySelectedEggOrItsDragon) {
     EXPECT_EQ(TextOf(HealthBar::Instance->currentPointsText), std::to_string(kGoldMaxHealth - 1));
 }
 
-TEST_F(EggScene, ASelectedKindMissingFromTheCatalogueLeavesTheWrapperEmpty) {
+TEST_F(EggScene, ASelectedKindMissingFromTheCatalogueGivesWayToTheGoldEgg) {
     store().SetLong(CONS::SELECTED_EGG, 9);
     Frame();
-    EXPECT_EQ(ModelsUnderWrapper(engine()), 0);
-    EXPECT_FALSE(DragonEggSpawner::CurrentDragonEgg());
-    EXPECT_TRUE(engine().log().Contains("DragonEggsSetup has not eggs by EGG_TYPE: "));
-    EXPECT_TRUE(engine().log().Contains("Failed to get DragonEgg from setup!"));
+    EXPECT_EQ(ModelsUnderWrapper(engine()), 1);
+    EXPECT_TRUE(Live("PlayerEgg"));
+    EXPECT_EQ(DragonEggSpawner::SelectedEggType(), EGG_TYPE::GOLD);
+    EXPECT_EQ(store().GetLong(CONS::SELECTED_EGG), 1);
+    EXPECT_FALSE(engine().log().Contains("Failed to get DragonEgg from setup!"));
 }
 
 TEST_F(EggScene, ReloadingTheMainSceneKeepsTheEconomyAndPlacesTheSameEggAgain) {
