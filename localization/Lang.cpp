@@ -1,5 +1,7 @@
 #include "localization/Lang.h"
 
+#include <string>
+
 #include "localization/CompactNumber.h"
 #include "localization/TextCase.h"
 #include "persistence/DataHelper.h"
@@ -39,10 +41,17 @@ void Lang::LoadLanguageOrSetDefault() {
     // The store sits beside the table on the service context's object.
     DataHelper* store = GetComponent<DataHelper>();
     int64_t stored = store ? store->GetLong(STR_LANGUAGE, 0) : 0;
-    if (stored != 0)
+    if (stored != 0) {
         _language = stored == int(LANGUAGE::RUSSIAN) ? int(LANGUAGE::RUSSIAN) : int(LANGUAGE::ENGLISH);
-    else
-        _language = engine().application().systemLanguage;
+        return;
+    }
+    _language = engine().application().systemLanguage;
+    // The table holds only these two; any other device language would show the raw keys.
+    if (_language != int(LANGUAGE::ENGLISH) && _language != int(LANGUAGE::RUSSIAN)) {
+        engine::Debug::Log("Lang: no texts for the device's language " + std::to_string(_language) +
+                           "; English is used");
+        _language = int(LANGUAGE::ENGLISH);
+    }
 }
 
 std::string Lang::GetTranslation(const std::string& key) {

@@ -24,7 +24,8 @@ public:
     std::shared_ptr<const LocalizationSetup> _localizationSetup;
     std::string translationsPath;
 
-    // The engine's language number of this run: 10 English, 30 Russian, or whatever the device reports.
+    // The engine's language number of this run: 10 English or 30 Russian (a device in any other language
+    // plays in English).
     int _language = 0;
     // Empty until the component starts.
     std::optional<TranslationTable> lang;

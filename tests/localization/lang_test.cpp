@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Choice{30, kEnglish, kRussian, "Забрать"}, Choice{10, kRussian, kEnglish, "Take"},
                       Choice{7, kRussian, kEnglish, "Take"}, Choice{std::nullopt, kRussian, kRussian, "Забрать"},
                       Choice{std::nullopt, kEnglish, kEnglish, "Take"}, Choice{0, kRussian, kRussian, "Забрать"},
-                      // Neither language: the table is empty and the key shows.
-                      Choice{std::nullopt, kGerman, kGerman, "buttonTake"}),
+                      // A device in neither language plays in English rather than showing the keys.
+                      Choice{std::nullopt, kGerman, kEnglish, "Take"}, Choice{std::nullopt, 42, kEnglish, "Take"}),
     [](const auto& info) {
         const Choice& c = info.param;
         return (c.stored ? "Stored" + LanguageName(int(*c.stored)) : std::string("NothingStored")) + "On" +
