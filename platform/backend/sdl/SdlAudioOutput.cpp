@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
@@ -16,7 +21,64 @@ namespace {
 
 bool g_open = false;  // SDL_mixer has one device for the process
 
+// What SDL and the sound library say on their own goes to the game's log, not the terminal: without a sound
+// device ALSA alone prints eight lines for what the game says in one. Lines from another thread (the device
+// is probed beside the window) wait here for the thread that owns the log.
+std::mutex g_heldMutex;
+std::vector<std::string> g_held;
+constexpr size_t kHeldLines = 32;
+const std::thread::id g_mainThread = std::this_thread::get_id();  // static initialisation runs on main()'s thread
+
+void Hold(std::string line) {
+    std::lock_guard<std::mutex> lock(g_heldMutex);
+    if (g_held.size() < kHeldLines) g_held.push_back(std::move(line));
+}
+
+std::vector<std::string> TakeHeld() {
+    std::lock_guard<std::mutex> lock(g_heldMutex);
+    return std::exchange(g_held, {});
+}
+
+void RouteSdlLog(void*, int, SDL_LogPriority priority, const char* message) {
+    std::string line = std::string("SDL: ") + (message ? message : "");
+    if (std::this_thread::get_id() != g_mainThread) return Hold(std::move(line));
+    if (priority >= SDL_LOG_PRIORITY_ERROR)
+        Debug::LogError(line);
+    else
+        Debug::Log(line);
+}
+
+// ALSA's error handler, looked up at run time so that the build needs no ALSA headers: its messages while a
+// missing card is probed are the reason the game already gives in its one line, so they are dropped.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+using AlsaSetHandler = int (*)(AlsaErrorHandler);
+
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+AlsaSetHandler AlsaHandlerSetter() {
+    static const AlsaSetHandler setter = [] {
+        // SDL loads the same library (by this name) for its ALSA driver, so the handler set here is the one
+        // that driver's errors go through. The handle is kept: the handler must outlive every use.
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        return alsa ? reinterpret_cast<AlsaSetHandler>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    }();
+    return setter;
+}
+
+// Only while probing: later errors of a device that did open (an underrun, a lost card) still reach stderr.
+struct QuietProbe {
+    QuietProbe() {
+        static std::once_flag routed;
+        std::call_once(routed, [] { SDL_LogSetOutputFunction(&RouteSdlLog, nullptr); });
+        if (AlsaSetHandler set = AlsaHandlerSetter()) set(&QuietAlsa);
+    }
+    ~QuietProbe() {
+        if (AlsaSetHandler set = AlsaHandlerSetter()) set(nullptr);  // ALSA's own default again
+    }
+};
+
 bool TryOpenMixer(std::string* why) {
+    QuietProbe quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *why = SDL_GetError();
         return false;
@@ -249,15 +311,19 @@ std::unique_ptr<AudioOutput> SdlAudioOpening::Finish(Log& log) {
     bool silent = false;
     std::string error;
     std::unique_ptr<AudioOutput> out;
+    std::string why;
     if (attempt_.valid()) {
         Attempt a = attempt_.get();
+        why = a.why;
         out = SdlAudioOutput::Complete(a.opened, std::move(a.why), &silent, &error);
     } else {
         out = SdlAudioOutput::Open(&silent, &error);
     }
+    for (const std::string& line : TakeHeld()) log.Info(line);
     if (!out) out = std::make_unique<SilentAudioOutput>();
     const char* kSilent = "no sound device: sound is silent";
-    if ((silent || !error.empty()) && !log.Contains(kSilent)) log.Info(kSilent);
+    if ((silent || !error.empty()) && !log.Contains(kSilent))
+        log.Info(why.empty() ? std::string(kSilent) : std::string(kSilent) + " (" + why + ")");
     return out;
 }
 

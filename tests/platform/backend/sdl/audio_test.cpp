@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 
 #include "SdlTestSupport.h"
@@ -115,6 +119,39 @@ TEST(SdlAudio, OneOutputAtATimeAndSilenceWithoutADevice) {
     // While the mixer is taken, the game still gets an output that keeps its voices.
     auto c = MakeSdlAudioOutput(log);
     EXPECT_NE(dynamic_cast<SilentAudioOutput*>(c.get()), nullptr);
+}
+
+// What the process writes to stderr while `run` runs.
+template <class F>
+std::string Stderr(F run) {
+    TempDir dir("sdl-stderr");
+    const std::string path = dir.File("stderr");
+    std::fflush(stderr);
+    const int saved = dup(2), file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    close(file);
+    run();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    return dir.Read("stderr");
+}
+
+TEST(SdlAudio, AMissingDeviceIsOneLineOfTheLogAndNothingOnTheTerminal) {
+    // ALSA asked for a device no machine has: the library's own error lines are what this must keep quiet.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "dragonegg-no-such-device", 1);
+    Log log;
+    std::unique_ptr<AudioOutput> out;
+    const std::string printed = Stderr([&] { out = SdlAudioOpening().Finish(log); });
+    unsetenv("AUDIODEV");
+    sdltest::UseHeadlessDrivers();
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(log.Count("no sound device: sound is silent"), 1u);
+    EXPECT_TRUE(out);
+    // SDL's own log speaks through the game's (here, with no engine running, its stderr form).
+    EXPECT_EQ(Stderr([] { SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", "a message of SDL's own"); }),
+              "error: SDL: a message of SDL's own\n");
 }
 
 TEST(SdlAudio, AnOpeningLeftUnfinishedLetsGoOfTheDevice) {
