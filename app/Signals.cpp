@@ -28,6 +28,9 @@ void InstallStopSignals() {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, nullptr);
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG, which the save reports and
+    // survives (the previous save stays), instead of the signal's default ending the game on the spot.
+    sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 int StopSignal() { return gStopSignal.load(std::memory_order_relaxed); }

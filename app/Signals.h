@@ -4,7 +4,8 @@
 namespace app {
 
 // Installs the handlers (once; later calls do nothing) and ignores SIGPIPE, so that a log written to a
-// closed pipe cannot kill the game before its save.
+// closed pipe cannot kill the game before its save, and SIGXFSZ, so that a file-size limit fails a write
+// instead of ending the game.
 void InstallStopSignals();
 // The signal that asked the run to stop, or 0.
 int StopSignal();
