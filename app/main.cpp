@@ -10,6 +10,7 @@
 #include "app/FrontEnds.h"
 #include "app/Runner.h"
 #include "app/Signals.h"
+#include "platform/file/Write.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ bool HoldDataDirectory(const app::Options& o, std::optional<app::DirLock>* held)
     fileio::Result<app::DirLock> lock = app::LockDataDirectory(dir);
     if (lock) {
         held->emplace(std::move(lock).value());
+        // With the lock held no write of the game is under way here, so what a kill in the middle of a save
+        // left (its temporary file) can go, instead of piling up one crash after another. A directory that
+        // cannot be listed only goes untidied.
+        static_cast<void>(fileio::RemoveLeftoverTemps(dir));
         return true;
     }
     if (lock.kind() == fileio::ErrorKind::InUse) {

@@ -1,14 +1,17 @@
 #include "platform/file/Write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "platform/file/Posix.h"
 
@@ -246,6 +249,32 @@ Result<void> SyncDirectory(const std::string& directory) {
         return posix::FromErrno(errno, ErrorKind::WriteFailed,
                                 "cannot flush the directory " + directory + " to the disk");
     return {};
+}
+
+bool IsTempName(std::string_view name) {
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr size_t kDigits = 16;
+    if (name.size() <= kMark.size() + kDigits) return false;  // a name of its own before the mark
+    const std::string_view tail = name.substr(name.size() - kDigits - kMark.size());
+    if (tail.substr(0, kMark.size()) != kMark) return false;
+    for (char c : tail.substr(kMark.size()))
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+Result<std::vector<std::string>> RemoveLeftoverTemps(const std::string& directory) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), &::closedir);
+    if (!dir) return posix::FromErrno(errno, ErrorKind::ReadFailed, "cannot list " + directory);
+    std::vector<std::string> removed;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!IsTempName(entry->d_name)) continue;
+        const std::string path = directory + "/" + entry->d_name;
+        struct stat st {};
+        // Not followed: a link of that name is not ours to remove, whatever it leads to.
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) removed.push_back(entry->d_name);
+    }
+    return removed;
 }
 
 }  // namespace fileio

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file/Read.h"
 #include "platform/file/Result.h"
@@ -87,5 +88,15 @@ Result<Written> SnapshotFile(const std::string& source, const std::string& targe
 
 // Flushes a directory's entries (a rename, a new name) to the disk.
 Result<void> SyncDirectory(const std::string& directory);
+
+// Whether `name` (a file name, no directory) has TempName's form: "<name>.tmp-" and 16 hexadecimal digits.
+bool IsTempName(std::string_view name);
+
+// Removes the temporary files that interrupted writes left in `directory` (a kill between a temporary file
+// and its rename): the regular files whose names have TempName's form. Only for a caller that knows no
+// write is under way there, such as the one holder of the directory's lock: another writer's temporary
+// file would go from under it. The names removed; Missing or PermissionDenied when the directory cannot be
+// read.
+Result<std::vector<std::string>> RemoveLeftoverTemps(const std::string& directory);
 
 }  // namespace fileio

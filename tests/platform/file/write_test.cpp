@@ -167,3 +167,38 @@ TEST_F(WriteTest, ASnapshotKeepsTheOldDataWhenTheSourceIsReplaced) {
 }
 
 }  // namespace
+
+TEST_F(WriteTest, TheTemporariesOfInterruptedWritesAreRemovedAndNothingElse) {
+    struct Name {
+        const char* name;
+        bool temporary;
+    };
+    const Name names[] = {
+        {"MySaveDataJSON.dat.tmp-0123456789abcdef", true},
+        {"ads.json.tmp-FFFFFFFFFFFFFFFF", true},
+        {"MySaveDataJSON.dat", false},
+        {"MySaveDataJSON.dat.tmp-0123456789abcde", false},    // 15 digits
+        {"MySaveDataJSON.dat.tmp-0123456789abcdefa", false},  // 17
+        {"MySaveDataJSON.dat.tmp-0123456789abcdeg", false},
+        {".tmp-0123456789abcdef", false},  // no name of its own
+        {"notes.tmp", false},
+    };
+    for (const Name& n : names) {
+        SCOPED_TRACE(n.name);
+        EXPECT_EQ(fileio::IsTempName(n.name), n.temporary);
+        Put(n.name, "x");
+    }
+    // A directory and a link under a temporary's name are not what a write leaves; they stay.
+    fs::create_directory(dir_ / "a.tmp-0000000000000000");
+    fs::create_symlink("MySaveDataJSON.dat", dir_ / "b.tmp-0000000000000001");
+
+    fileio::Result<std::vector<std::string>> removed = fileio::RemoveLeftoverTemps(dir_.string());
+    ASSERT_TRUE(removed) << removed.message();
+    std::vector<std::string> gone = removed.value();
+    std::sort(gone.begin(), gone.end());
+    EXPECT_EQ(gone,
+              (std::vector<std::string>{"MySaveDataJSON.dat.tmp-0123456789abcdef", "ads.json.tmp-FFFFFFFFFFFFFFFF"}));
+    EXPECT_EQ(Names().size(), 8u);  // the six other names, the directory and the link
+    EXPECT_TRUE(fs::exists(dir_ / "MySaveDataJSON.dat"));
+    EXPECT_EQ(fileio::RemoveLeftoverTemps(PathOf("missing")).kind(), fileio::ErrorKind::Missing);
+}
