@@ -27,6 +27,20 @@ constexpr int kSecondsInCollectorScene = 60;
 // The noise of a peak measured in pages: the allocator's arenas and the log's kept lines settle in steps.
 constexpr long kNoiseKiB = 4096;
 
+// AddressSanitizer holds freed memory back for a while (its quarantine), so under it the peak grows with
+// any churn and says nothing about leaks, which it reports itself at the end.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakMeansAnything = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPeakMeansAnything = false;
+#else
+constexpr bool kPeakMeansAnything = true;
+#endif
+#else
+constexpr bool kPeakMeansAnything = true;
+#endif
+
 // The process's peak resident memory so far, in KiB (VmHWM).
 long PeakRssKiB() {
     std::ifstream status("/proc/self/status");
@@ -93,7 +107,9 @@ TEST_F(Soak, PeakMemoryAfterTheFirstStretchHoldsToTheEnd) {
         "%ld KiB at %.2f h\n",
         hours, taps, trips, long(GameManager::Coins()), atCheckpoint, checkpointHours, atEnd, hours);
     ASSERT_GT(atCheckpoint, 0) << "no /proc/self/status";
-    EXPECT_LE(atEnd - atCheckpoint, kNoiseKiB);
+    if (kPeakMeansAnything) {
+        EXPECT_LE(atEnd - atCheckpoint, kNoiseKiB);
+    }
     EXPECT_GT(taps, long(hours * 3600 * 0.85)) << "the taps stopped reaching the egg or the dragon";
     EXPECT_GT(GameManager::Coins(), 0);
 }
