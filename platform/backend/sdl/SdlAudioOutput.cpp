@@ -39,7 +39,7 @@ std::vector<std::string> TakeHeld() {
     return std::exchange(g_held, {});
 }
 
-void RouteSdlLog(void*, int, SDL_LogPriority priority, const char* message) {
+void WriteSdlLog(void*, int, SDL_LogPriority priority, const char* message) {
     std::string line = std::string("SDL: ") + (message ? message : "");
     if (std::this_thread::get_id() != g_mainThread) return Hold(std::move(line));
     if (priority >= SDL_LOG_PRIORITY_ERROR)
@@ -65,11 +65,16 @@ AlsaSetHandler AlsaHandlerSetter() {
     return setter;
 }
 
+// On the thread that opens the sound (the main one), before any probe: SDL's log settings are not guarded
+// against a thread logging at the same moment.
+void RouteSdlLog() {
+    static std::once_flag routed;
+    std::call_once(routed, [] { SDL_LogSetOutputFunction(&WriteSdlLog, nullptr); });
+}
+
 // Only while probing: later errors of a device that did open (an underrun, a lost card) still reach stderr.
 struct QuietProbe {
     QuietProbe() {
-        static std::once_flag routed;
-        std::call_once(routed, [] { SDL_LogSetOutputFunction(&RouteSdlLog, nullptr); });
         if (AlsaSetHandler set = AlsaHandlerSetter()) set(&QuietAlsa);
     }
     ~QuietProbe() {
@@ -99,6 +104,7 @@ int PitchKey(float pitch) { return std::max(1, int(std::lround(pitch * SdlAudioO
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(bool* silent, std::string* error) {
+    RouteSdlLog();
     *silent = false;
     if (g_open) {
         *error = "the sound output is already open";
@@ -287,6 +293,7 @@ void SdlAudioOutput::FreeUnusedChunks() {
 }
 
 SdlAudioOpening::SdlAudioOpening() {
+    RouteSdlLog();
     // Only the device's own driver is tried off the calling thread: the dummy fallback sets a hint, and SDL's
     // hints are not safe to change while the window is being made.
     if (!g_open) {
