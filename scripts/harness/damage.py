@@ -15,7 +15,7 @@ import random
 import shutil
 import threading
 
-from common import BACKUP_NAME, ROOT, SAVE_NAME, Findings, check_save, dump, fixtures, game_argv, run, scratch
+from common import BACKUP_NAME, SAVE_NAME, Findings, check_save, dump, fixtures, game_argv, run, scratch
 from common import write
 
 QUIT = "frames 2\nquit\n"
@@ -131,6 +131,3 @@ def run_part(programs, truncations, flips, game_runs, seed, jobs):
         damaged_files(programs, work, truncations, flips, game_runs, seed, jobs, found)
         special_files(programs, work, found)
     return found
-
-
-

@@ -16,7 +16,7 @@ import signal
 import subprocess
 import time
 
-from common import BACKUP_NAME, SAVE_NAME, START_UTC, Findings, check_save, dump, game_argv, replay, run
+from common import BACKUP_NAME, SAVE_NAME, Findings, check_save, dump, game_argv, replay, run
 from common import scratch, snapshot, write
 
 TAP_LINE = "Log event MAIN_on_egg_tapped"
@@ -71,7 +71,7 @@ def wait_for_line(path, text, limit=10.0):
     return False
 
 
-def second_copy(programs, data, script, seed, work, found):
+def second_copy(programs, data, script, seed, work, found, rng):
     """A second game on a directory the first one holds (stopped, so that nothing moves): it must leave."""
     first_err = os.path.join(work, "first.err")
     first = start_game(programs, data, script, seed, first_err)
@@ -89,7 +89,7 @@ def second_copy(programs, data, script, seed, work, found):
                      r.err.strip()[:300])
         changed = sorted(n for n in set(before) | set(after) if before.get(n) != after.get(n))
         found.expect(not changed, "a second copy changed the directory", ", ".join(changed))
-        time.sleep(random.uniform(0, 0.2))
+        time.sleep(rng.uniform(0, 0.2))  # then killed as in any trial, at a moment of its own
     finally:
         kill(first)
 
@@ -135,10 +135,21 @@ def new_chain(programs, data):
     replay(programs, START_OPS, os.path.join(data, SAVE_NAME))
 
 
-def run_part(programs, trials, seed, kill_within=0.5, copies_every=25):
+def start_up_seconds(programs, work):
+    """How long a start and a quit take here: kills land over the start-up and a stretch of play after it."""
+    data = os.path.join(work, "timing")
+    os.mkdir(data)
+    script = os.path.join(work, "quit.txt")
+    write(script, "frames 1\nquit\n")
+    return min(run(game_argv(programs, data, script), 60).seconds for _ in range(3))
+
+
+def run_part(programs, trials, seed, copies_every=25):
     found = Findings("kill")
     rng = random.Random(seed)
     with scratch("kill") as work:
+        kill_within = 1.2 * start_up_seconds(programs, work) + 0.4
+        found.figures["kill within seconds"] = round(kill_within, 2)
         data = os.path.join(work, "data")
         os.mkdir(data)
         script = os.path.join(work, "taps.txt")
@@ -149,7 +160,7 @@ def run_part(programs, trials, seed, kill_within=0.5, copies_every=25):
                 found.count("chains")
                 new_chain(programs, data)
             if copies_every and trial % copies_every == copies_every // 2:
-                second_copy(programs, data, script, seed + trial, work, found)
+                second_copy(programs, data, script, seed + trial, work, found, rng)
             one_trial(programs, data, script, seed + trial, work, found, rng, kill_within)
         found.figures["temporary files the last kill left"] = sum(".tmp-" in n for n in os.listdir(data))
         # The last word: a normal start and quit over what the kills left, which tidies it.

@@ -19,13 +19,15 @@ def run_part(programs, hours):
         return found
     r = run([test, "--gtest_filter=Soak.*"], 6 * 3600, env=dict(os.environ, DRAGONEGG_SOAK_HOURS=str(hours)))
     line = re.search(r"soak: ([\d.]+) h of game time, (\d+) taps, (\d+) scene trips, (\d+) coins, peak RSS (\d+) KiB "
-                     r"at ([\d.]+) h and (\d+) KiB at ([\d.]+) h", r.out)
+                     r"at ([\d.]+) h and (\d+) KiB at ([\d.]+) h, log lines kept (\d+) and (\d+)", r.out)
     found.figures["game hours"] = hours
     if line:
         found.figures["taps"] = int(line.group(2))
         found.figures["scene trips"] = int(line.group(3))
         found.figures[f"peak RSS KiB at {line.group(6)} h"] = int(line.group(5))
         found.figures[f"peak RSS KiB at {line.group(8)} h"] = int(line.group(7))
+        # The engine's log keeps its last lines up to a cap: while it fills, the peak grows a little with it.
+        found.figures["log lines kept at each"] = f"{line.group(9)}/{line.group(10)}"
     found.expect(line is not None, "the soak printed no figures", r.describe())
     found.expect(r.code == 0, "the soak failed", r.out.strip()[-600:])
     return found

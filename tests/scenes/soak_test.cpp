@@ -100,12 +100,15 @@ TEST_F(Soak, PeakMemoryAfterTheFirstStretchHoldsToTheEnd) {
     Start();
     PlaySeconds(long(checkpointHours * 3600));
     const long atCheckpoint = PeakRssKiB();
+    const size_t logAtCheckpoint = engine().log().lines().size();
     PlaySeconds(long(hours * 3600) - played);
     const long atEnd = PeakRssKiB();
+    // The log keeps its last lines up to a cap; while it fills, the peak grows with it, and that is no leak.
     std::printf(
         "soak: %.2f h of game time, %ld taps, %ld scene trips, %ld coins, peak RSS %ld KiB at %.2f h and "
-        "%ld KiB at %.2f h\n",
-        hours, taps, trips, long(GameManager::Coins()), atCheckpoint, checkpointHours, atEnd, hours);
+        "%ld KiB at %.2f h, log lines kept %zu and %zu of at most %zu\n",
+        hours, taps, trips, long(GameManager::Coins()), atCheckpoint, checkpointHours, atEnd, hours, logAtCheckpoint,
+        engine().log().lines().size(), engine::Log::kKeptLines);
     ASSERT_GT(atCheckpoint, 0) << "no /proc/self/status";
     if (kPeakMeansAnything) {
         EXPECT_LE(atEnd - atCheckpoint, kNoiseKiB);
