@@ -11,7 +11,16 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 parts=()
-for a in "$@"; do [[ "$a" == --* ]] || parts+=("$a"); done
+# The parts named, leaving out the options and the values of those that take one.
+skip=0
+for a in "$@"; do
+  if [ "$skip" -eq 1 ]; then skip=0; continue; fi
+  case "$a" in
+    --json | --seed | --jobs | --build | --fuzz-build) skip=1 ;;
+    --*) ;;
+    *) parts+=("$a") ;;
+  esac
+done
 wants() { [ ${#parts[@]} -eq 0 ] || [[ " ${parts[*]} " == *" $1 "* ]]; }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
