@@ -48,8 +48,11 @@ TEST(StopSignalTest, ASignalEndsTheRunAtTheEndOfAFrameWithTheQuitSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.window ? " to the window" : " headless"));
         TempDir dir;
-        // Fewer taps than crack the gold egg, then far more game time than the test waits for.
-        apptest::WriteText(dir.File("long.txt"), TapScript(790, "wait 100000\n"));
+        // The first start's daily diamond popup closed first (while it is up the egg takes no taps, and a
+        // slow window reaches it within a few taps), then fewer taps than crack the gold egg, then far more
+        // game time than the test waits for.
+        apptest::WriteText(dir.File("long.txt"),
+                           "wait 2.5\ntap-object ButtonGotIt\nwait 1\n" + TapScript(790, "wait 100000\n"));
         std::vector<std::string> args = {kProgram,         "--script", dir.File("long.txt"), "--data-dir",
                                          dir.File("data"), "--now",    "1797971584"};
         if (!c.window) args.insert(args.begin() + 1, "--headless");
