@@ -68,7 +68,7 @@ void StencilClipper::Emit(const std::vector<Vec2>& polygon, DrawTriangles& out) 
     for (Vec2 v : polygon)
         if (p.empty() || !(v == p.back())) p.push_back(v);
     while (p.size() > 1 && p.front() == p.back()) p.pop_back();
-    if (p.size() < 3 || std::fabs(SignedArea(p)) < 1e-4f) return;
+    if (p.size() < 3 || SignedArea(p) == 0) return;
     const int first = int(out.vertices.size());
     for (Vec2 v : p)
         out.vertices.push_back(
@@ -127,7 +127,11 @@ void StencilClipper::CutOutside(const Rect& r, DrawTriangles& out) {
     }
     std::erase_if(levels_, [&](float y) { return y < top || y > bottom; });
     std::sort(levels_.begin(), levels_.end());
-    levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+    // Levels a hair apart (a circle's top is two arc ends at almost one height) would make a slab too thin
+    // to draw, and the rows of pixels between its two neighbours would be left uncovered: they count as one.
+    levels_.erase(std::unique(levels_.begin(), levels_.end(), [](float a, float b) { return b - a < 1e-2f; }),
+                  levels_.end());
+    if (levels_.back() != bottom) levels_.back() = bottom;
 
     float l, rr;
     span(top, &l, &rr);

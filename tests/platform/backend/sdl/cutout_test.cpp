@@ -22,14 +22,14 @@ namespace {
 struct CutoutScene {
     Engine e;
     Image* shade;
-    CutoutScene(int comparison, Color shadeColor) {
+    CutoutScene(int comparison, Color shadeColor, Vec2 holeAt = {0, 0}, float holeSize = 400) {
         GameObject* canvas = e.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
         GameObject* hole = e.CreateObject("Hole", &canvas->transform());
-        RectTransform::Ensure(*hole).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+        RectTransform::Ensure(*hole).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, holeAt, {holeSize, holeSize});
         auto* shape = hole->AddComponent<Image>();
         shape->color = Color::clear();
-        shape->cornerRadius = 200;  // a circle 200 pixels across
+        shape->cornerRadius = holeSize / 2;  // a circle, 200 pixels across unless told
         hole->AddComponent<Mask>();
         GameObject* cover = e.CreateObject("Shade", &hole->transform());
         RectTransform::Ensure(*cover).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {5000, 5000});
@@ -65,6 +65,22 @@ TEST(Cutout, NotEqualLeavesAHoleWhereTheMaskIs) {
         for (int x = 0; x < 540; ++x)
             if (std::hypot(x + 0.5f - 270, y + 0.5f - 480) > 102 && !(PixelAt(s, x, y) == red)) ++gaps;
     EXPECT_EQ(gaps, 0);
+}
+
+TEST(Cutout, AHoleOverTheScreensEdgeLeavesNoSeamEither) {
+    UseHeadlessDrivers();
+    // Round a button in the bottom right corner: the circle, 210 pixels across, runs past the right edge.
+    CutoutScene scene(6, {0, 0, 0, 0.5f}, {340, -775}, 420);
+    OffscreenRenderer r;
+    SDL_Surface* s = scene.Render(r);
+    const int grey = PixelAt(s, 10, 10).r;
+    const float cx = 270 + 170, cy = 480 + 387.5f;
+    EXPECT_EQ(PixelAt(s, int(cx), int(cy)).r, 255) << "the hole";
+    int off = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x)
+            if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) > 107 && std::abs(PixelAt(s, x, y).r - grey) > 2) ++off;
+    EXPECT_EQ(off, 0);
 }
 
 TEST(Cutout, ATranslucentCutoutIsEvenAndEqualDrawsOnlyInside) {
