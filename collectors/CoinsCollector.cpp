@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/AwayReport.h"
 #include "context/Store.h"
 #include "core/Messenger.h"
 #include "core/Saturate.h"
@@ -88,7 +89,10 @@ void CoinsCollector::GenerateStashInBackground() {
         engine::Debug::Log("*Coins Collector* the clock is earlier than the last save; no offline coins");
         minutes = 0;
     }
-    if (minutes == 0) return;
-    const int64_t earned = int64_t(minutes) * _coinsPerMinute;
-    _stash = std::min(SaturatingAdd(_stash, earned), _maxCoinsCapacity);
+    const int before = _stash;
+    if (minutes != 0) {
+        const int64_t earned = int64_t(minutes) * _coinsPerMinute;
+        _stash = std::min(SaturatingAdd(_stash, earned), _maxCoinsCapacity);
+    }
+    AwayReport::RecordCollector({_isEnabled, before, _stash, _coinsPerMinute, _maxCoinsCapacity, minutes});
 }

@@ -1,6 +1,7 @@
 #include "collectors/DiamondsCollector.h"
 
 #include "collectors/RewardTimeText.h"
+#include "context/AwayReport.h"
 #include "context/Store.h"
 #include "core/Messenger.h"
 #include "core/Saturate.h"
@@ -80,5 +81,6 @@ void DiamondsCollector::GenerateStashInBackground() {
     if (!ShouldPlayerGetRewardAfterTime(RewardAfterTime())) return;
     Store().SetString(CONS::LAST_DIAMONDS_REWARDED_TIME, FormatRewardTime(engine().clock().Now()));
     SetStockpiledStash(SaturatingAdd(_stash, 1));
+    AwayReport::RecordDailyDiamond();
     Messenger::Broadcast(MessengerKeys::DiamondsDailyRewarded);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "collectors/DiamondsCollector.h"
+#include "context/AwayReport.h"
 #include "context/Store.h"
 #include "core/Messenger.h"
 #include "core/Saturate.h"
@@ -118,6 +119,8 @@ void GameManager::HowMuchDragonsHungry() {
         const int feed = SaturateToInt(std::max<int64_t>(0, savedFeed - hunger));
         Debug::Log("currentFeedAmount: " + std::to_string(feed));
         egg->SetCurrentFeed(feed);
+        // An egg not yet cracked has no dragon to tell the player about, though its stored feed goes down too.
+        if (egg->GetCurrentHealth() <= 0) AwayReport::RecordHunger({egg->GetEggType(), savedFeed, feed});
     }
     Messenger::Broadcast(MessengerKeys::DragonFeed);
 }

@@ -54,6 +54,7 @@ void AddPopups(engine::Engine& engine) {
     controller->_bodyCoinCollectorUnlockedPrefab = t.bodyCollectorUnlocked;
     controller->_bodyDiamondsDailyPrefab = t.bodyDiamondsDaily;
     controller->_bodyChristmasPrefab = t.bodyChristmas;
+    controller->_bodyWelcomeBackPrefab = t.bodyWelcomeBack;
 }
 
 void AddTestPanel(engine::Engine& engine, engine::Transform& canvas) {

@@ -39,6 +39,7 @@ void RegisterScenes(engine::Engine& engine) {
         AddCollectorsToMainScene(e, &canvas);
         BuildTheEgg(e, canvas);
         AddTestPanel(e, canvas);
+        // Last: the popups' start reads what the start steps before it recorded of the time away.
         AddPopups(e);
     });
     engine.RegisterScene(kCollectorScene, [upgrades](engine::Engine& e) { BuildCoinsCollectorScene(e, upgrades); });

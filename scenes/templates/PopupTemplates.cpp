@@ -11,6 +11,7 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupBodies.h"
 #include "ui/popups/SpotlightArea.h"
+#include "ui/popups/WelcomeBack.h"
 
 namespace scenes::templates {
 namespace {
@@ -141,6 +142,11 @@ PopupTemplates MakePopupTemplates(Vec2 spotlightCentre) {
         b->_textBonus2 = AddBodyText(body, "Bonus2", 360, 90, 64, true, {0.1f, 0.45f, 0.8f, 1});
         b->_textDescrPart1 = AddBodyText(body, "DescrPart1", 470, 64, 41, false);
         b->_textDescrPart2 = AddBodyText(body, "DescrPart2", 534, 64, 41, false);
+    });
+    t.bodyWelcomeBack = MakeBody("Popup_BodyWelcomeBack", [](engine::GameObject& body) {
+        // Down to the top of the frame's button; the body fills in its lines and their size when it starts.
+        engine::Text* text = AddBodyText(body, "Text", 0, 580, 42, false);
+        body.AddComponent<Popup_BodyWelcomeBack>()->_text = text;
     });
     return t;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The popups' templates: the two overlays (a full-screen dark backdrop and a spotlight round the coins
-// collector button), the popup frame and the three bodies. Overlays and frame are made at scale 0, as they
+// collector button), the popup frame and the four bodies. Overlays and frame are made at scale 0, as they
 // start, so the frame they are copied in shows nothing before they begin to grow.
 #include "platform/engine/Math.h"
 #include "platform/engine/Template.h"
@@ -9,7 +9,7 @@ namespace scenes::templates {
 
 struct PopupTemplates {
     engine::TemplatePtr backdrop, spotlight, frame;
-    engine::TemplatePtr bodyCollectorUnlocked, bodyDiamondsDaily, bodyChristmas;
+    engine::TemplatePtr bodyCollectorUnlocked, bodyDiamondsDaily, bodyChristmas, bodyWelcomeBack;
 };
 
 // `spotlightCentre` is where the coins collector button stands: its centre's offset from the screen's top left

@@ -36,6 +36,7 @@ const std::set<std::string> kGameStatics = {
     "AudioFocus",
     "AudioManagement",
     "AudioManager",
+    "AwayReport",
     "ClockGuard",
     "CoinsBar",
     "CoinsCollector",

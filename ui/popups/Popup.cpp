@@ -20,7 +20,7 @@ void Popup::Start() {
     for (engine::Button* b : {_buttonClose.get(), _buttonGotIt.get()})
         if (b) b->onClick.AddListener([this] { ClosePopup(); });
     transform().setLocalScale(initScale);
-    const std::string title = Lang::Instance ? Lang::Instance->GetTranslationUpper("titlePopup") : "titlePopup";
+    const std::string title = Lang::Instance ? Lang::Instance->GetTranslationUpper(titleKey) : titleKey;
     if (_titlePopup) _titlePopup->text = title;
     if (_titlePopupFront) _titlePopupFront->text = title;
     if (_buttonGotItText) _buttonGotItText->text = Translation("buttonGotIt");

@@ -2,6 +2,8 @@
 // A popup's frame: a title, a close button and a "got it" button, and a container that receives the body
 // (the kind-specific texts). It grows in when shown and shrinks away when either button closes it; it
 // closes once, so a second press during the shrink does nothing.
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -26,6 +28,7 @@ public:
     engine::Ref<engine::Text> _buttonGotItText;
     engine::Vec3 initScale{0, 0, 0};
     engine::Vec3 normalScale{1, 1, 1};
+    std::string titleKey = "titlePopup";  // a popup that is no congratulation says so in its own title
 
     void Start() override;
 

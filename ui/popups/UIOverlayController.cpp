@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/AwayReport.h"
 #include "core/Messenger.h"
 #include "gameplay/DragonEggSpawner.h"
 #include "gameplay/EggHelper.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/ui/Image.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/SpotlightArea.h"
+#include "ui/popups/WelcomeBack.h"
 
 using engine::Debug;
 
@@ -24,6 +26,11 @@ void UIOverlayController::OnDisable() {
     Messenger::RemoveListener(MessengerKeys::ClosePopupUI, this, &UIOverlayController::EnableUnderlinedUI);
     Messenger::RemoveListener(MessengerKeys::DiamondsDailyRewarded, this, &UIOverlayController::ShowDiamondsPopup);
     Messenger::RemoveListener(MessengerKeys::ShowChristmasPopup, this, &UIOverlayController::ShowChristmasPopup);
+}
+
+void UIOverlayController::Start() {
+    const std::optional<AwayFigures> away = AwayReport::Take();
+    if (away && AwayReport::WorthWelcome(*away)) ShowWelcomeBackPopup();
 }
 
 void UIOverlayController::OnDragonEggCracked() {
@@ -51,6 +58,12 @@ void UIOverlayController::ShowChristmasPopup() {
     AddToQueueOrShow(kDailyPopupDelay, [this] { ShowOverlayPopup(_backdropFullScreenPrefab, _bodyChristmasPrefab); });
 }
 
+void UIOverlayController::ShowWelcomeBackPopup() {
+    AddToQueueOrShow(kDailyPopupDelay, [this] {
+        ShowOverlayPopup(_backdropFullScreenPrefab, _bodyWelcomeBackPrefab, Popup_BodyWelcomeBack::kTitleKey);
+    });
+}
+
 void UIOverlayController::AddToQueueOrShow(float delay, std::function<void()> func) {
     if (!func) {
         Debug::LogError("AddToQueueOrShow Func is null!");
@@ -71,7 +84,8 @@ engine::Routine UIOverlayController::DelayedPopup(float delay, std::function<voi
     func();
 }
 
-void UIOverlayController::ShowOverlayPopup(const engine::TemplatePtr& overlay, const engine::TemplatePtr& popupBody) {
+void UIOverlayController::ShowOverlayPopup(const engine::TemplatePtr& overlay, const engine::TemplatePtr& popupBody,
+                                          const char* titleKey) {
     if (!overlay || !popupBody || !_popupPrefab) {
         Debug::LogError("Overlay or PopupBody is null!");
         ReleasePlace();
@@ -89,6 +103,7 @@ void UIOverlayController::ShowOverlayPopup(const engine::TemplatePtr& overlay, c
         ReleasePlace();
         return;
     }
+    if (titleKey) popup->titleKey = titleKey;
     EggHelper::AllowTappingOnCurrentEgg(false);
     EggHelper::AllowTappingOnCurrentDragon(false);
     area->ShowSpotligh();

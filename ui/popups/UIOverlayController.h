@@ -1,6 +1,6 @@
 #pragma once
 // Turns the bus messages that announce an event (the gold egg cracked, the daily diamond, the Christmas bonus)
-// into popups, shown one at a time, each after its delay, the rest queued in request order. While a popup is
+// and, when it starts, the record of the time away (the welcome back) into popups, shown one at a time, each after its delay, the rest queued in request order. While a popup is
 // up the egg ignores taps and a clear image over the whole screen takes the presses meant for the interface
 // beneath; the image goes at the close press, the egg's taps come back when the popup has shrunk away.
 //
@@ -33,16 +33,23 @@ public:
     engine::TemplatePtr _bodyCoinCollectorUnlockedPrefab;
     engine::TemplatePtr _bodyDiamondsDailyPrefab;
     engine::TemplatePtr _bodyChristmasPrefab;
+    engine::TemplatePtr _bodyWelcomeBackPrefab;
 
     void OnEnable() override;
     void OnDisable() override;
+    // After the start steps that record the time away, and after the daily diamond's request, which the
+    // welcome back follows.
+    void Start() override;
 
     void OnDragonEggCracked();
     void ShowOverlayPopup();
     void ShowDiamondsPopup();
     void ShowChristmasPopup();
+    void ShowWelcomeBackPopup();
     void AddToQueueOrShow(float delay, std::function<void()> func);
-    void ShowOverlayPopup(const engine::TemplatePtr& overlay, const engine::TemplatePtr& popupBody);
+    // `titleKey`: the frame's title, when not its own.
+    void ShowOverlayPopup(const engine::TemplatePtr& overlay, const engine::TemplatePtr& popupBody,
+                          const char* titleKey = nullptr);
     void DisableUnderlinedUI();
     void EnableUnderlinedUI();
 
