@@ -29,9 +29,7 @@ PluralForm Plural(int64_t count, int language) {
 std::string FormatDuration(int64_t seconds, int language, const Translate& translate) {
     constexpr int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
     seconds = std::max<int64_t>(0, seconds);
-    auto unit = [&](const char* key, int64_t n) {
-        return Fill(translate(key), {CompactNumber::Format(n, language)});
-    };
+    auto unit = [&](const char* key, int64_t n) { return Fill(translate(key), {CompactNumber::Format(n, language)}); };
     if (seconds < kHour) return unit("TIME_MINUTES", std::max<int64_t>(1, seconds / kMinute));
     if (seconds < kDay) {
         const int64_t minutes = seconds % kHour / kMinute;
@@ -41,7 +39,9 @@ std::string FormatDuration(int64_t seconds, int language, const Translate& trans
     const int64_t days = seconds / kDay, hours = seconds % kDay / kHour;
     // A short count ("12.3K") is read as a large number, whatever its digits.
     const PluralForm form = days >= 10000 ? PluralForm::Many : Plural(days, language);
-    const char* key = form == PluralForm::One ? "TIME_DAYS_ONE" : form == PluralForm::Few ? "TIME_DAYS_FEW" : "TIME_DAYS_MANY";
+    const char* key = form == PluralForm::One   ? "TIME_DAYS_ONE"
+                      : form == PluralForm::Few ? "TIME_DAYS_FEW"
+                                                : "TIME_DAYS_MANY";
     const std::string dayText = unit(key, days);
     return hours == 0 ? dayText : dayText + " " + unit("TIME_HOURS", hours);
 }

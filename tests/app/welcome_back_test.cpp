@@ -115,8 +115,8 @@ TEST_F(WelcomeBack, AClockSetBackIsToldAndAShortAbsenceShowsNothing) {
     const std::vector<std::string> body = Texts(Dump(), "Popup_BodyWelcomeBack(Clone)/Text");
     ASSERT_EQ(body.size(), 1u);
     EXPECT_EQ(body[0],
-              "<b>The device clock was changed</b>\n\nNothing was earned for the time away: no collector coins, no "
-              "hunger and no daily diamond this time.");
+              "<b>The device clock was changed</b>\n\nNothing was counted for the time away: no collector coins, no "
+              "dragon hunger and no daily diamond this time.");
 
     data.Clear();
     FirstRun();

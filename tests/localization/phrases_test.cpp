@@ -18,8 +18,8 @@ constexpr int kRussian = int(LANGUAGE::RUSSIAN);
 
 std::string Unit(const std::string& key, int language) {
     static const std::map<std::string, std::pair<std::string, std::string>> units = {
-        {"TIME_MINUTES", {"{0} min", "{0} мин"}},      {"TIME_HOURS", {"{0} h", "{0} ч"}},
-        {"TIME_DAYS_ONE", {"{0} day", "{0} день"}},    {"TIME_DAYS_FEW", {"{0} days", "{0} дня"}},
+        {"TIME_MINUTES", {"{0} min", "{0} мин"}},     {"TIME_HOURS", {"{0} h", "{0} ч"}},
+        {"TIME_DAYS_ONE", {"{0} day", "{0} день"}},   {"TIME_DAYS_FEW", {"{0} days", "{0} дня"}},
         {"TIME_DAYS_MANY", {"{0} days", "{0} дней"}},
     };
     const auto& texts = units.at(key);
@@ -55,11 +55,10 @@ TEST(Phrases, DurationsShowTheTwoLargestUnitsWithTheirPluralForms) {
 }
 
 TEST(Phrases, RussianCountsTakeOneFewOrMany) {
-    const std::pair<int64_t, PluralForm> cases[] = {{1, PluralForm::One},   {21, PluralForm::One},
-                                                    {101, PluralForm::One}, {11, PluralForm::Many},
-                                                    {3, PluralForm::Few},   {24, PluralForm::Few},
-                                                    {13, PluralForm::Many}, {0, PluralForm::Many},
-                                                    {112, PluralForm::Many}};
+    const std::pair<int64_t, PluralForm> cases[] = {
+        {1, PluralForm::One},   {21, PluralForm::One}, {101, PluralForm::One},
+        {11, PluralForm::Many}, {3, PluralForm::Few},  {24, PluralForm::Few},
+        {13, PluralForm::Many}, {0, PluralForm::Many}, {112, PluralForm::Many}};
     for (const auto& [n, form] : cases) {
         SCOPED_TRACE(n);
         EXPECT_EQ(Plural(n, kRussian), form);

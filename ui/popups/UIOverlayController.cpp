@@ -85,7 +85,7 @@ engine::Routine UIOverlayController::DelayedPopup(float delay, std::function<voi
 }
 
 void UIOverlayController::ShowOverlayPopup(const engine::TemplatePtr& overlay, const engine::TemplatePtr& popupBody,
-                                          const char* titleKey) {
+                                           const char* titleKey) {
     if (!overlay || !popupBody || !_popupPrefab) {
         Debug::LogError("Overlay or PopupBody is null!");
         ReleasePlace();

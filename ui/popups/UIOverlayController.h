@@ -1,8 +1,9 @@
 #pragma once
 // Turns the bus messages that announce an event (the gold egg cracked, the daily diamond, the Christmas bonus)
-// and, when it starts, the record of the time away (the welcome back) into popups, shown one at a time, each after its delay, the rest queued in request order. While a popup is
-// up the egg ignores taps and a clear image over the whole screen takes the presses meant for the interface
-// beneath; the image goes at the close press, the egg's taps come back when the popup has shrunk away.
+// and, when it starts, the record of the time away (the welcome back) into popups, shown one at a time, each after its
+// delay, the rest queued in request order. While a popup is up the egg ignores taps and a clear image over the whole
+// screen takes the presses meant for the interface beneath; the image goes at the close press, the egg's taps come back
+// when the popup has shrunk away.
 //
 // A request counts from the moment it is made until its popup closes, so a request that arrives while
 // another is pending waits in the queue; the next one's delay starts at the press that closes the current

@@ -1,15 +1,38 @@
 #include "ui/popups/WelcomeBack.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "localization/CompactNumber.h"
 #include "localization/Lang.h"
 #include "platform/engine/ui/Text.h"
 
 namespace {
 
-// Up to this many lines the body's text keeps its full size; every dragon hatched and hungry needs a smaller one.
-constexpr size_t kRoomyLines = 6;
-constexpr float kFontSize = 42;
-constexpr float kSmallFontSize = 36;
+// The body's label (PopupTemplates), canvas units; the sizes it may take, the largest that fits first.
+constexpr float kBoxWidth = 800, kBoxHeight = 580;
+constexpr float kFontSizes[] = {42, 38, 34, 30};
+// The font's widest run of ordinary words, in ems a character (Cyrillic included), and its line height: on the
+// safe side, since the window measures the text only when it draws it.
+constexpr float kCharWidth = 0.6f, kLineHeight = 1.2f;
+
+size_t Characters(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// The largest size at which the lines, each wrapped on its own and a blank one under the headline, stay in the
+// box. Every dragon hatched and hungry, with long Russian names, needs a smaller one than a single dragon.
+float FittingFontSize(const std::vector<std::string>& lines) {
+    for (float size : kFontSizes) {
+        const size_t perLine = size_t(kBoxWidth / (kCharWidth * size));
+        size_t rows = 1;
+        for (const std::string& line : lines) rows += std::max<size_t>(1, (Characters(line) + perLine - 1) / perLine);
+        if (float(rows) * kLineHeight * size <= kBoxHeight) return size;
+    }
+    return kFontSizes[std::size(kFontSizes) - 1];
+}
 
 std::string CollectorMissedLine(const CollectorAway& c, int language, const localization::Translate& translate) {
     const std::string missed = localization::CompactNumber::Format(c.Missed(), language);
@@ -54,5 +77,5 @@ void Popup_BodyWelcomeBack::Start() {
     std::string text = "<b>" + lines.front() + "</b>\n";
     for (size_t i = 1; i < lines.size(); ++i) text += "\n" + lines[i];
     _text->text = text;
-    _text->fontSize = lines.size() > kRoomyLines ? kSmallFontSize : kFontSize;
+    _text->fontSize = FittingFontSize(lines);
 }
