@@ -23,6 +23,7 @@
 #include "scenes/Scenes.h"
 #include "shop/EggShop.h"
 #include "tests/support/TempDir.h"
+#include "ui/popups/UIOverlayController.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ protected:
         engine_->SetClock(std::make_unique<engine::SimulatedClock>(1797971584.0));
         scenes::RegisterScenes(*engine_);
         engine_->LoadSceneNow(scenes::kMainScene);
+        // The first start's daily diamond popup would stand over the buttons this test presses; the popups'
+        // own texts are measured by their own tests.
+        if (auto* overlay = engine_->FindObjectOfType<UIOverlayController>()) overlay->setEnabled(false);
         DataHelper& store = *Context::dataHelper();
         store.SetBool(CONS::IS_COINS_COLLECTOR_ENABLED, true);
         store.SetInt(CONS::COINS_COUNT, 888888);
