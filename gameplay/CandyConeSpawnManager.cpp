@@ -1,9 +1,12 @@
 #include "gameplay/CandyConeSpawnManager.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
 #include "core/Messenger.h"
+#include "gameplay/PlusDiamonds.h"
+#include "gameplay/PlusSpawner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -46,12 +49,37 @@ void CandyConeSpawnManager::SpawnPrefab(const engine::TemplatePtr& prefab) {
         engine::Debug::LogError("CandyConeSpawnManager: a pickup template is missing");
         return;
     }
+    MakeRoomForOne();
     engine::GameObject* pickup = engine().Instantiate(*prefab, &transform());
     const engine::Rect area = engine::LocalRectOf(gameObject());
     const float x = RoundHalfToEven(engine::Random::Range(-area.width / 2, area.width / 2));
     const float y = engine::Random::Range(-area.height / 2, area.height / 2);
     pickup->transform().setLocalPosition({x, y, 0});
     StartCoroutine(BubleSpawnedGO(pickup));
+}
+
+std::vector<engine::GameObject*> CandyConeSpawnManager::RisingPickups() {
+    std::vector<engine::GameObject*> out;
+    for (engine::Transform* child : transform().children()) {
+        engine::GameObject& go = child->gameObject();
+        auto* pickup = go.GetComponent<PlusSpawner>();
+        if (pickup && !pickup->clicked && !go.destroyPending()) out.push_back(&go);
+    }
+    return out;
+}
+
+// The oldest is the highest, the one nearest to leaving anyway. A candy cane gives nothing when tapped, so
+// one goes before any diamond, which the player may still be reaching for.
+void CandyConeSpawnManager::MakeRoomForOne() {
+    if (maxPickupsOnScreen < 1) return;
+    std::vector<engine::GameObject*> rising = RisingPickups();
+    while (int(rising.size()) >= maxPickupsOnScreen) {
+        auto victim = std::find_if(rising.begin(), rising.end(),
+                                   [](engine::GameObject* go) { return !go->GetComponent<PlusDiamonds>(); });
+        if (victim == rising.end()) victim = rising.begin();
+        engine().Destroy(*victim);
+        rising.erase(victim);
+    }
 }
 
 namespace {

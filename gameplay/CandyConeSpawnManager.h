@@ -2,6 +2,8 @@
 // Bonus pickups: every egg tap may release a diamond, a candy cane or both into the interface. Each pickup
 // appears at a random spot of the spawn area (this component's rectangle) and bubbles upwards, drifting
 // sideways, until it passes the top of the canvas or is tapped (PlusSpawner, PlusDiamonds).
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -31,8 +33,15 @@ public:
     float yMoveOffset = 6;                          // rise per step, in the pickup's local units
     int diamondSpawnChance = 10;                    // percent per egg tap
     int candyCaneSpawnChance = 20;
+    // Pickups rising at once, not counting burst ones. Quick tapping would otherwise heap them over the egg;
+    // at the limit a new one takes the place of the oldest, a candy cane before a diamond. 0: no limit.
+    int maxPickupsOnScreen = 8;
+
+    // The pickups still whole (not tapped, not going), oldest first.
+    std::vector<engine::GameObject*> RisingPickups();
 
 private:
     void SpawnPrefab(const engine::TemplatePtr& prefab);
+    void MakeRoomForOne();
     engine::Routine BubleSpawnedGO(engine::Ref<engine::GameObject> pickup);
 };

@@ -5,29 +5,59 @@
 #include "gameplay/DragonEggSpawner.h"
 #include "gameplay/TapController.h"
 #include "localization/Lang.h"
-#include "platform/engine/GameObject.h"
+#include "persistence/GameSettings.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/tween/Tweens.h"
 
 void TapHint::OnEnable() {
-    _eggTapped = TapController::OnEggTapped.Connect([this] { Hide(); });
+    // The cracking tap is an egg tap too; it has already turned the hint to the dragon by the time this
+    // hears of it, or hears of it before the crack, so only the egg's hint goes here.
+    _eggTapped = TapController::OnEggTapped.Connect([this] {
+        if (_shown == Shown::TapEgg) Show(Shown::None);
+    });
     Messenger::AddListener(MessengerKeys::DragonFeed, this, &TapHint::OnDragonFeed);
+    Messenger::AddListener(MessengerKeys::DragonEggCracked, this, &TapHint::OnDragonEggCracked);
 }
 
 void TapHint::OnDisable() {
     _eggTapped.disconnect();
     Messenger::RemoveListener(MessengerKeys::DragonFeed, this, &TapHint::OnDragonFeed);
+    Messenger::RemoveListener(MessengerKeys::DragonEggCracked, this, &TapHint::OnDragonEggCracked);
 }
 
 void TapHint::Start() {
     const DragonEggSetup::Entry& egg = DragonEggSpawner::CurrentDragonEgg();
-    const bool hatched = egg && egg->GetCurrentHealth() <= 0;
-    const char* key = hatched ? "MAIN_HINT_FEED_DRAGON" : "MAIN_HINT_TAP_EGG";
-    if (hintText) hintText->text = Lang::Instance ? Lang::Instance->GetTranslation(key) : key;
+    if (egg && egg->GetCurrentHealth() <= 0)
+        ShowForDragon();
+    else
+        Show(Shown::TapEgg);
     _started = true;
+    // A player who asked for reduced motion sees the arrow at rest.
+    if (arrow && !GameSettings::Current().reducedMotion)
+        if (auto* rect = arrow->GetComponent<engine::RectTransform>())
+            tween::AnchorPosTo(*rect, rect->anchoredPosition() + engine::Vec2{0, kArrowBob}, kArrowBobSeconds)
+                .SetEase(tween::Ease::InOutSine)
+                .SetLoops(-1, tween::LoopType::Yoyo);
 }
+
+void TapHint::OnDragonEggCracked() { ShowForDragon(); }
 
 void TapHint::OnDragonFeed() {
-    if (_started) Hide();
+    if (_started && _shown == Shown::FeedDragon) Show(Shown::None);
 }
 
-void TapHint::Hide() { gameObject().SetActive(false); }
+// A full dragon takes no food, so it is not offered any.
+void TapHint::ShowForDragon() {
+    const DragonEggSetup::Entry& egg = DragonEggSpawner::CurrentDragonEgg();
+    Show(egg && egg->GetCurrentFeed() < egg->GetMaxFeed() ? Shown::FeedDragon : Shown::None);
+}
+
+void TapHint::Show(Shown what) {
+    _shown = what;
+    if (what != Shown::None && hintText) {
+        const char* key = what == Shown::FeedDragon ? "MAIN_HINT_FEED_DRAGON" : "MAIN_HINT_TAP_EGG";
+        hintText->text = Lang::Instance ? Lang::Instance->GetTranslation(key) : key;
+    }
+    if (panel) panel->SetActive(what != Shown::None);
+}

@@ -3,7 +3,9 @@
 #include "gameplay/CoinCounter.h"
 #include "gameplay/FeedBar.h"
 #include "gameplay/HealthBar.h"
+#include "gameplay/LevelUpBanner.h"
 #include "gameplay/TapHint.h"
+#include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"
@@ -20,6 +22,9 @@ using engine::Vec2;
 constexpr Vec2 kBarSize{700, 64};
 constexpr Vec2 kBarPosition{40, -330};
 constexpr float kBadgeSize = 116;
+// Over the dragon's horns, clear of the buttons above; wide enough for the longest, "Уровень 2,15 млрд!".
+constexpr Vec2 kLevelUpSize{920, 140};
+constexpr Vec2 kLevelUpPosition{0, 345};
 
 struct BarLook {
     const char* name;
@@ -122,12 +127,52 @@ void AddTapHint(engine::Engine& engine, engine::Transform& canvas) {
     engine::GameObject* hint = engine.CreateObject("TapHint", &canvas);
     engine::RectTransform::Ensure(*hint).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, kBarPosition.y - 110},
                                              {900, 100});
-    AddPanel(*hint, {0.1f, 0.14f, 0.24f, 0.45f}, 40);
-    engine::GameObject* label = AddChild(*hint, "TapHintText");
-    engine::RectTransform::Ensure(*label).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0});
+    engine::GameObject* panel = AddChild(*hint, "TapHintPanel");
+    engine::RectTransform::Ensure(*panel).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    AddPanel(*panel, {0.1f, 0.14f, 0.24f, 0.45f}, 40);
+    // The arrow at the left points up, past the bar, at the egg or the dragon the line speaks of.
+    engine::GameObject* arrow = AddChild(*panel, "TapHintArrow");
+    engine::RectTransform::Ensure(*arrow).Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 0}, {80, 80});
+    AddText(*arrow, 52)->color = {1.0f, 0.82f, 0.3f, 1};
+    arrow->GetComponent<engine::Text>()->text = "\u25B2";
+    engine::GameObject* label = AddChild(*panel, "TapHintText");
+    engine::RectTransform::Ensure(*label).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-160, 0});
     auto* text = AddText(*label, 40);
     text->wrap = true;
-    hint->AddComponent<TapHint>()->hintText = text;
+    auto* component = hint->AddComponent<TapHint>();
+    component->panel = panel;
+    component->hintText = text;
+    component->arrow = arrow;
+}
+
+void AddLevelUpBanner(engine::Engine& engine, engine::Transform& canvas) {
+    engine::GameObject* banner = engine.CreateObject("LevelUpBanner", &canvas);
+    engine::RectTransform::Ensure(*banner).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, kLevelUpPosition,
+                                               kLevelUpSize);
+    auto* sparks = AddChild(*banner, "LevelUpSparks")->AddComponent<engine::ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->looping = false;
+    sparks->duration = 0.1f;
+    sparks->rateOverTime = 0;
+    sparks->bursts = {{0, 40}};
+    sparks->shape = engine::ParticleShape::Sphere;
+    sparks->shapeRadius = 60;
+    sparks->startLifetime = {0.5f, 0.9f};
+    sparks->startSpeed = {380, 720};
+    sparks->startSize = {16, 30};
+    sparks->startColor = {1.0f, 0.86f, 0.32f, 1};
+    sparks->endSizeFactor = 0.2f;
+    sparks->endAlphaFactor = 0;
+
+    engine::GameObject* panel = AddChild(*banner, "LevelUpPanel");
+    engine::RectTransform::Ensure(*panel).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    AddPanel(*panel, {0.95f, 0.62f, 0.16f, 1}, kLevelUpSize.y / 2);
+    engine::GameObject* label = AddChild(*panel, "LevelUpText");
+    engine::RectTransform::Ensure(*label).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0});
+    auto* component = banner->AddComponent<LevelUpBanner>();
+    component->panel = panel;
+    component->levelText = AddText(*label, 76);
+    component->burst = sparks;
 }
 
 }  // namespace scenes

@@ -22,6 +22,8 @@ EggBars AddEggBars(engine::Engine& engine, engine::Transform& canvas);
 void AddCoinCounter(engine::Engine& engine, engine::Transform& canvas);
 // The first-steps hint under the bars; made after the spawner, whose start it reads.
 void AddTapHint(engine::Engine& engine, engine::Transform& canvas);
+// The new level, shown over the dragon when the egg cracks.
+void AddLevelUpBanner(engine::Engine& engine, engine::Transform& canvas);
 // The rounded, translucent dark back of a counter, so that its white number reads over sky and cloud alike.
 engine::Image* AddCounterPanel(engine::GameObject& counter);
 

@@ -58,6 +58,8 @@ void BuildTheEgg(engine::Engine& engine, engine::Transform& canvas) {
     spawner->_feedBar = bars.feed;
     spawner->_explosionParticle = AddExplosion(engine);
     AddTapHint(engine, mainLayer.transform());
+    // Over every button and panel, as the tap labels are; the egg cracks only in the main view.
+    AddLevelUpBanner(engine, AddCanvas(engine, "LevelUpCanvas", 10)->transform());
     AddShopRow(engine, setup);
     AddMainScreens(engine, canvas, mainLayer);
 

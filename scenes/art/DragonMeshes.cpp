@@ -123,7 +123,7 @@ Mesh HeadMesh(const Palette& p) {
     return m;
 }
 
-Mesh SnoutMesh(const Palette& p) {
+Mesh SnoutMesh(const Palette& p, bool hungry) {
     Mesh m =
         Ellipsoid(kSnoutRadii, 16, 9, VerticalGradient(Shade(p.muzzle, 0.9f), Lighten(p.muzzle, 0.1f), -0.09f, 0.09f));
     for (Vec3& v : m.positions) v += kSnoutCentre;
@@ -131,8 +131,14 @@ Mesh SnoutMesh(const Palette& p) {
         SurfacePoint n = OnFront(kSnoutCentre, kSnoutRadii, side * 0.045f, 0.035f);
         AppendAt(m, Ellipsoid({0.017f, 0.011f, 0.008f}, 8, 4, Solid(p.ink)), n.position, Facing(n.normal));
     }
-    auto smile = [](float x) { return -0.018f - 0.022f * std::cos(x / 0.065f * kPi * 0.5f); };
-    AppendMesh(m, SurfaceLine(kSnoutCentre, kSnoutRadii, -0.065f, 0.065f, smile, 0.0055f, p.ink));
+    if (hungry) {
+        // Narrower, its corners turned down.
+        auto frown = [](float x) { return -0.044f + 0.016f * std::cos(x / 0.048f * kPi * 0.5f); };
+        AppendMesh(m, SurfaceLine(kSnoutCentre, kSnoutRadii, -0.048f, 0.048f, frown, 0.0055f, p.ink));
+    } else {
+        auto smile = [](float x) { return -0.018f - 0.022f * std::cos(x / 0.065f * kPi * 0.5f); };
+        AppendMesh(m, SurfaceLine(kSnoutCentre, kSnoutRadii, -0.065f, 0.065f, smile, 0.0055f, p.ink));
+    }
     return m;
 }
 
@@ -284,7 +290,7 @@ std::vector<DragonPart> MakeDragonMeshes(const EggLook& look) {
         {"body", "", Share(BodyMesh(p)), {0, 0, 0}, {}},
         {"belly", "body", Share(BellyMesh(p)), kBellyJoint, {}},
         {"head", "body", Share(HeadMesh(p)), kNeck, {}},
-        {"snout", "head", Share(SnoutMesh(p)), kMuzzle, {}},
+        {"snout", "head", Share(SnoutMesh(p, false)), kMuzzle, {}},
         {"eyes", "head", Share(EyesMesh(p)), kEyeLine, {}},
         {"horns", "head", Share(HornsMesh(p)), kHornBase, {}},
         {"leftWing", "body", Share(std::move(mirrored)), leftRoot, leftRest},
@@ -295,6 +301,12 @@ std::vector<DragonPart> MakeDragonMeshes(const EggLook& look) {
     StandOnGround(parts);
     ScaleParts(parts, look.dragonSize);
     return parts;
+}
+
+engine::MeshPtr MakeHungrySnoutMesh(const EggLook& look) {
+    Mesh m = SnoutMesh(PaletteFor(look), true);
+    for (Vec3& v : m.positions) v *= look.dragonSize;
+    return Share(std::move(m));
 }
 
 }  // namespace scenes::art

@@ -23,5 +23,7 @@ struct DragonPart {
 // rightWing, tail and legs. The left wing is on the dragon's own left (-x), the engine's right being +x
 // for a model that faces +z. About 6000 triangles in all.
 std::vector<DragonPart> MakeDragonMeshes(const EggLook& look);
+// The snout part's mesh with the mouth of a hungry dragon, turned down instead of smiling.
+engine::MeshPtr MakeHungrySnoutMesh(const EggLook& look);
 
 }  // namespace scenes::art

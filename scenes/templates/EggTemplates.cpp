@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/DragonFeedback.h"
 #include "gameplay/DragonTapController.h"
 #include "gameplay/TapController.h"
 #include "platform/engine/Engine.h"
@@ -47,6 +48,13 @@ engine::MeshPtr GlintMesh() {
         }
         return art::Share(art::Plate(star, {0, 0}, 0.004f, art::Solid({1, 1, 0.9f, 1})));
     }();
+    return mesh;
+}
+
+engine::MeshPtr HungrySnout(const art::EggCatalogueEntry& entry) {
+    static std::map<std::string, engine::MeshPtr> cache;
+    engine::MeshPtr& mesh = cache[entry.eggType];
+    if (!mesh) mesh = art::MakeHungrySnoutMesh(entry.look);
     return mesh;
 }
 
@@ -96,6 +104,19 @@ void BuildEgg(engine::GameObject& root, const art::EggCatalogueEntry& entry, con
     tap->canvasParent = feedback.canvas;
 }
 
+// The animator moves the root and the wings, so the squash goes on the model between them.
+void AddFeedback(engine::GameObject& root, engine::GameObject& model,
+                 const std::map<std::string, engine::GameObject*>& parts, const art::EggCatalogueEntry& entry) {
+    auto* feedback = root.AddComponent<DragonFeedback>();
+    feedback->model = &model;
+    if (auto head = parts.find("head"); head != parts.end()) feedback->head = head->second;
+    if (auto snout = parts.find("snout"); snout != parts.end()) {
+        feedback->snout = snout->second->GetComponent<engine::MeshRenderer>();
+        feedback->happyMouth = feedback->snout->mesh;
+        feedback->hungryMouth = HungrySnout(entry);
+    }
+}
+
 void BuildDragon(engine::GameObject& root, const art::EggCatalogueEntry& entry,
                  const std::vector<engine::TemplatePtr>& food) {
     const float size = entry.look.dragonSize;
@@ -114,6 +135,7 @@ void BuildDragon(engine::GameObject& root, const art::EggCatalogueEntry& entry,
     AddCapsule(root, size, size * 0.8f);
     root.AddComponent<engine::Animator>(DragonController());
     root.AddComponent<DragonTapController>()->_food = food;
+    AddFeedback(root, *model, made, entry);
 }
 
 }  // namespace

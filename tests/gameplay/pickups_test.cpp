@@ -200,3 +200,26 @@ TEST_F(PickupsTest, ARiseThatEndsOffScreenRemovesThePickupAndOneInSightStays) {
     Seconds(5.5);
     EXPECT_TRUE(stayed);
 }
+
+TEST_F(PickupsTest, QuickTapsKeepTheRisingPickupsWithinTheLimitDroppingCandyCanesFirst) {
+    const int limit = spawner().maxPickupsOnScreen;
+    ASSERT_EQ(limit, 8);
+    for (int tap = 0; tap < 12; ++tap) {
+        Tap(100, 100);  // a diamond and a candy cane each time
+        EXPECT_LE(int(spawner().RisingPickups().size()), limit) << "tap " << tap;
+    }
+    std::vector<engine::GameObject*> rising = spawner().RisingPickups();
+    EXPECT_EQ(int(rising.size()), limit);
+    // Every candy cane but the newest has made way, and the diamonds that were left went oldest first.
+    EXPECT_EQ(rising.back()->name(), "CandyCanePickup(Clone)");
+    for (size_t i = 0; i + 1 < rising.size(); ++i) EXPECT_EQ(rising[i]->name(), "DiamondPickup(Clone)") << i;
+    engine().Step(kFrame);
+    EXPECT_EQ(int(spawner().transform().children().size()), limit);  // the ones made way for are gone
+
+    // A burst pickup is on its way out: it leaves its place to the next one.
+    PressOn(rising.front()->transform().Find("Image")->gameObject());
+    EXPECT_EQ(int(spawner().RisingPickups().size()), limit - 1);
+    Tap(100, 0);
+    EXPECT_EQ(int(spawner().RisingPickups().size()), limit);
+    EXPECT_EQ(int(spawner().transform().children().size()), limit + 1);
+}

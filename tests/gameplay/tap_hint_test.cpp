@@ -7,19 +7,17 @@ using namespace egg_test;
 
 TEST_F(EggScene, TheHintSaysWhatToTapInThePlayersLanguageAndGoesWithTheFirstTap) {
     Frame();
-    engine::GameObject* hint = Find("TapHint");
-    ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(TextOf(hint->GetComponent<TapHint>()->hintText), "Tap the egg to hatch a dragon!");
+    EXPECT_TRUE(Live("TapHintPanel"));
+    EXPECT_EQ(TextOf(Find("TapHint")->GetComponent<TapHint>()->hintText), "Tap the egg to hatch a dragon!");
     TapObject("PlayerEgg");
-    EXPECT_EQ(Find("TapHint"), nullptr);
+    EXPECT_FALSE(Live("TapHintPanel"));
 
     Relaunch();
     engine().application().systemLanguage = int(engine::SystemLanguage::Russian);
     store().SetInt(CONS::CURRENT_EGG_HEALTH_ + std::string("GOLD"), 0);  // the dragon has hatched
     Frame();
-    hint = Find("TapHint");
-    ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(TextOf(hint->GetComponent<TapHint>()->hintText), "Нажимайте на дракона, чтобы покормить его!");
+    EXPECT_TRUE(Live("TapHintPanel"));
+    EXPECT_EQ(TextOf(Find("TapHint")->GetComponent<TapHint>()->hintText), "Нажимайте на дракона, чтобы покормить его!");
     TapObject("PlayerDragon");
-    EXPECT_EQ(Find("TapHint"), nullptr);
+    EXPECT_FALSE(Live("TapHintPanel"));
 }
