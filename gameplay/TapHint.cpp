@@ -33,12 +33,6 @@ void TapHint::Start() {
     else
         Show(Shown::TapEgg);
     _started = true;
-    // A player who asked for reduced motion sees the arrow at rest.
-    if (arrow && !GameSettings::Current().reducedMotion)
-        if (auto* rect = arrow->GetComponent<engine::RectTransform>())
-            tween::AnchorPosTo(*rect, rect->anchoredPosition() + engine::Vec2{0, kArrowBob}, kArrowBobSeconds)
-                .SetEase(tween::Ease::InOutSine)
-                .SetLoops(-1, tween::LoopType::Yoyo);
 }
 
 void TapHint::OnDragonEggCracked() { ShowForDragon(); }
@@ -60,4 +54,21 @@ void TapHint::Show(Shown what) {
         hintText->text = Lang::Instance ? Lang::Instance->GetTranslation(key) : key;
     }
     if (panel) panel->SetActive(what != Shown::None);
+    Bob(what != Shown::None);
+}
+
+// The arrow moves only while it is shown, and not at all for a player who asked for reduced motion.
+void TapHint::Bob(bool on) {
+    auto* rect = arrow ? arrow->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || on == _bob.IsActive()) return;
+    if (!on) {
+        _bob.Kill();
+        rect->setAnchoredPosition(_arrowRest);
+        return;
+    }
+    if (GameSettings::Current().reducedMotion) return;
+    _arrowRest = rect->anchoredPosition();
+    _bob = tween::AnchorPosTo(*rect, _arrowRest + engine::Vec2{0, kArrowBob}, kArrowBobSeconds)
+               .SetEase(tween::Ease::InOutSine)
+               .SetLoops(-1, tween::LoopType::Yoyo);
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Signal.h"
+#include "platform/tween/Tween.h"
 
 namespace engine {
 class Text;
@@ -36,8 +37,11 @@ public:
 private:
     void ShowForDragon();
     void Show(Shown what);
+    void Bob(bool on);
 
     engine::Connection _eggTapped;
     Shown _shown = Shown::None;
+    tween::Tween _bob;
+    engine::Vec2 _arrowRest{};
     bool _started = false;  // the hunger of the time away is announced as feeding before this starts
 };

@@ -148,3 +148,22 @@ TEST_F(Feedback, ATapOnAPickupInFrontOfTheEggAlsoTapsTheEgg) {
     EXPECT_TRUE(pickup.GetComponent<PlusSpawner>()->clicked);
     EXPECT_EQ(GameManager::TestTapsCount, taps + 1);
 }
+
+TEST_F(Feedback, TheHintsArrowBobsWhileShownAndStaysStillWithReducedMotion) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        FreshInstall();
+        Settings settings;
+        settings.reducedMotion = reduced;
+        GameSettings::Set(settings);
+        Frame();
+        auto* arrow = hint().arrow->GetComponent<engine::RectTransform>();
+        const engine::Vec2 rest = arrow->anchoredPosition();
+        Seconds(TapHint::kArrowBobSeconds / 2);
+        EXPECT_EQ(arrow->anchoredPosition() == rest, reduced);
+        TapObject("PlayerEgg");
+        Frames(3);
+        EXPECT_FALSE(PanelUp(hint().panel));
+        EXPECT_EQ(arrow->anchoredPosition(), rest);
+    }
+}
