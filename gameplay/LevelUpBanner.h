@@ -37,8 +37,8 @@ private:
     void Show();
     void Hide();
 
-    // The level is read a frame-step after the crack: every handler of the crack, the one that raises the
-    // level among them, has run by then whatever their order.
+    // The level is read at the next Update after the crack: by then every handler of the crack has run,
+    // the one that raises the level among them, whatever their order.
     bool _pending = false;
     float _shownFor = -1;  // seconds the panel has been up; below 0 while it is hidden
 };

@@ -11,8 +11,8 @@
 #include "platform/tween/Tweens.h"
 
 void TapHint::OnEnable() {
-    // The cracking tap is an egg tap too; it has already turned the hint to the dragon by the time this
-    // hears of it, or hears of it before the crack, so only the egg's hint goes here.
+    // The cracking tap is an egg tap as well: whichever of the two this hears first, the dragon's hint has
+    // to be what is left, so only the egg's hint goes here.
     _eggTapped = TapController::OnEggTapped.Connect([this] {
         if (_shown == Shown::TapEgg) Show(Shown::None);
     });
