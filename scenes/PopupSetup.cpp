@@ -45,7 +45,8 @@ void AddPopups(engine::Engine& engine) {
     engine::GameObject* canvas = engine.CreateObject("PopupCanvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = kPopupCanvasOrder;
     engine::GameObject* overlay = templates::AddFilling(*canvas, "UIOverlay");
-    const templates::PopupTemplates t = templates::MakePopupTemplates(kCoinsCollectorButtonCentre);
+    const templates::PopupTemplates t =
+        templates::MakePopupTemplates(kCoinsCollectorButtonAnchor, kCoinsCollectorButtonCentre);
     auto* controller = overlay->AddComponent<UIOverlayController>();
     controller->_backdropFullScreenPrefab = t.backdrop;
     controller->_spotlightCoinsCollectorButtonPrefab = t.spotlight;

@@ -108,7 +108,7 @@ engine::TemplatePtr MakeBody(const char* name, std::function<void(engine::GameOb
 
 }  // namespace
 
-PopupTemplates MakePopupTemplates(Vec2 spotlightCentre) {
+PopupTemplates MakePopupTemplates(Vec2 spotlightAnchor, Vec2 spotlightCentre) {
     PopupTemplates t;
     t.backdrop = Make("BackdropFullScreen", [](engine::GameObject& root) {
         engine::RectTransform::Ensure(root).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -117,10 +117,10 @@ PopupTemplates MakePopupTemplates(Vec2 spotlightCentre) {
         AddShadeWithHole(*hole, 80);
         root.AddComponent<SpotlightArea>();
     });
-    t.spotlight = Make("SpotlightCoinsCollectorButton", [spotlightCentre](engine::GameObject& root) {
-        const Vec2 at{spotlightCentre.x, -spotlightCentre.y};
-        engine::RectTransform::Ensure(root).Set({0, 1}, {0, 1}, {0.5f, 0.5f}, at, {340, 340});
-        AddShadeWithHole(root, 340);
+    t.spotlight = Make("SpotlightCoinsCollectorButton", [spotlightAnchor, spotlightCentre](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root).Set(spotlightAnchor, spotlightAnchor, {0.5f, 0.5f}, spotlightCentre,
+                                                {420, 420});
+        AddShadeWithHole(root, 420);
         root.AddComponent<SpotlightArea>();
     });
     t.frame = MakeFrame();

@@ -12,8 +12,8 @@ struct PopupTemplates {
     engine::TemplatePtr bodyCollectorUnlocked, bodyDiamondsDaily, bodyChristmas, bodyWelcomeBack;
 };
 
-// `spotlightCentre` is where the coins collector button stands: its centre's offset from the screen's top left
-// corner, in canvas units (x right, y down).
-PopupTemplates MakePopupTemplates(engine::Vec2 spotlightCentre);
+// The spotlight's hole stands round the coins collector button: its centre at `spotlightCentre` canvas units
+// from the screen's point `spotlightAnchor` (fractions of the screen, from the bottom left, y up).
+PopupTemplates MakePopupTemplates(engine::Vec2 spotlightAnchor, engine::Vec2 spotlightCentre);
 
 }  // namespace scenes::templates
