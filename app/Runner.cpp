@@ -13,6 +13,7 @@
 #include "app/Echo.h"
 #include "app/SceneDump.h"
 #include "app/Signals.h"
+#include "platform/file/Write.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -187,6 +188,26 @@ bool Runner::ExecuteService(const ScriptCommand& c, std::string* error) {
     return serve(name, error);
 }
 
+bool Runner::ExecuteClipboard(const ScriptCommand& c, std::string* error) {
+    const engine::Application& app = engine_->application();
+    if (c.kind == ScriptCommand::Kind::ClipboardSet) {
+        if (app.setClipboardText && app.setClipboardText(c.text)) return true;
+        *error = "clipboard-set: the clipboard cannot be written";
+        return false;
+    }
+    std::optional<std::string> text = app.clipboardText ? app.clipboardText() : std::nullopt;
+    if (!text) {
+        *error = "clipboard-save: the clipboard holds no text";
+        return false;
+    }
+    fileio::Result<fileio::Written> written = fileio::WriteFileAtomically(c.text, std::string_view(*text));
+    if (!written) {
+        *error = "clipboard-save: " + written.message();
+        return false;
+    }
+    return true;
+}
+
 bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* error) {
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {
@@ -224,6 +245,9 @@ bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* 
         case Kind::AdClose:
         case Kind::AdFinish:
             return ExecuteService(c, error);
+        case Kind::ClipboardSet:
+        case Kind::ClipboardSave:
+            return ExecuteClipboard(c, error);
         case Kind::Dev: {
             auto& dev = engine_->application().developerCommand;
             if (!dev) {

@@ -35,6 +35,7 @@ private:
     bool Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* error);
     bool ExecuteTap(const ScriptCommand& c, engine::FrontEnd& fe, std::string* error);
     bool ExecuteService(const ScriptCommand& c, std::string* error);
+    bool ExecuteClipboard(const ScriptCommand& c, std::string* error);
     void PrepareClock();
     void StepFrame(engine::FrontEnd& fe);
     // Until the game's scene has had its start steps: the start-up scene hands over to it at the end of its

@@ -76,7 +76,7 @@ std::string FillTap(ScriptCommand& c, const std::vector<std::string>& w) {
 // Object and key names may hold spaces ("Left Shift"); file names are one word.
 std::string FillText(ScriptCommand& c, const std::vector<std::string>& w) {
     if (w.size() < 2) return w[0] + " needs an argument";
-    const bool oneWord = c.kind == Kind::Shot || c.kind == Kind::DumpScene;
+    const bool oneWord = c.kind == Kind::Shot || c.kind == Kind::DumpScene || c.kind == Kind::ClipboardSave;
     if (oneWord && w.size() != 2) return w[0] + " takes 1 argument";
     c.text = w[1];
     for (size_t i = 2; i < w.size(); ++i) c.text += " " + w[i];
@@ -116,6 +116,8 @@ std::string Fill(ScriptCommand& c, const std::vector<std::string>& w) {
         case Kind::Key:
         case Kind::Shot:
         case Kind::DumpScene:
+        case Kind::ClipboardSet:
+        case Kind::ClipboardSave:
             return FillText(c, w);
         case Kind::Dev:
             return FillDev(c, w);
@@ -140,7 +142,9 @@ Script ParseScript(const std::string& text, bool allowDev) {
                                                       {"quit", Kind::Quit},
                                                       {"ad-close", Kind::AdClose},
                                                       {"ad-finish", Kind::AdFinish},
-                                                      {"dev", Kind::Dev}};
+                                                      {"dev", Kind::Dev},
+                                                      {"clipboard-set", Kind::ClipboardSet},
+                                                      {"clipboard-save", Kind::ClipboardSave}};
     Script s;
     std::istringstream in(text);
     std::string line;

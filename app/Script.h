@@ -21,12 +21,14 @@ struct ScriptCommand {
         Quit,
         AdClose,
         AdFinish,
-        Dev
+        Dev,
+        ClipboardSet,
+        ClipboardSave
     };
     Kind kind;
     double number = 0;  // seconds, frames or the clock shift
     double x = 0, y = 0;
-    std::string text;  // object name, key name, file or developer operation
+    std::string text;  // object name, key name, file, developer operation or clipboard text
     int line = 0;
     std::string source;  // the line as written
 };

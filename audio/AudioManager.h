@@ -2,6 +2,7 @@
 // The game's sound: effects through the "Sounds" object's source as one-shots, background music through
 // the "Music" object's source, and the one switch that turns all of it on or off. The clips are the scene
 // set-up's; other components pass them back by field (AudioManager::Instance()->eggTap).
+#include "audio/AudioMixerVolume.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -14,6 +15,9 @@ public:
 
     engine::Ref<engine::AudioSource> sounds;
     engine::Ref<engine::AudioSource> music;
+    // The volume controls of the mixer groups the two sources play through; empty without a mixer.
+    engine::Ref<AudioMixerVolume> musicVolume;
+    engine::Ref<AudioMixerVolume> soundVolume;
 
     engine::AudioClipPtr eggTap;
     engine::AudioClipPtr rewardEarned;

@@ -1,6 +1,7 @@
 #include "audio/SettingsApplier.h"
 
 #include "audio/AudioManager.h"
+#include "audio/AudioMixerVolume.h"
 #include "platform/engine/Engine.h"
 
 void SettingsApplier::OnEnable() {
@@ -11,12 +12,23 @@ void SettingsApplier::OnDisable() { _changed.disconnect(); }
 
 void SettingsApplier::Update() { Apply(GameSettings::Current()); }
 
+namespace {
+
+// Only a change reaches the mixer: each one tells every source of the group.
+void ApplyVolume(AudioMixerVolume* control, float value) {
+    if (!control || !control->_audioMixer) return;
+    float db = 0;
+    if (control->_audioMixer->GetFloat(control->_volumeParametr, db) && db == AudioMixerVolume::VolumeToDecibels(value))
+        return;
+    control->SetVolume(value);
+}
+
+}  // namespace
+
 void SettingsApplier::Apply(const Settings& settings) {
     if (AudioManager* audio = AudioManager::Instance()) {
-        if (audio->music && audio->music->volume() != settings.musicVolume)
-            audio->music->setVolume(settings.musicVolume);
-        if (audio->sounds && audio->sounds->volume() != settings.soundVolume)
-            audio->sounds->setVolume(settings.soundVolume);
+        ApplyVolume(audio->musicVolume.get(), settings.musicVolume);
+        ApplyVolume(audio->soundVolume.get(), settings.soundVolume);
     }
     engine().application().idleFrameRate = settings.batterySaver ? kBatterySaverFrameRate : 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Puts the player's settings into effect: the music and sound volumes on the two sources the audio
-// manager plays through, and the battery saver's idle frame rate. It sits on the context's object and
-// looks each frame, since the sources are the current scene's and come and go with it.
+// Puts the player's settings into effect: the music and sound volumes on the mixer groups the audio
+// manager's two sources play through (the sources keep their own volumes, the scene's balance of music
+// under effects), and the battery saver's idle frame rate. It sits on the context's object and looks each
+// frame, since the mixer is the current scene's and comes and goes with it.
 #include "persistence/GameSettings.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Signal.h"

@@ -73,6 +73,7 @@ std::string DataHelper::SavePath() const { return engine().application().persist
 bool DataHelper::HasDataDirectory() const { return !engine().application().persistentDataPath.empty(); }
 
 void DataHelper::Save() {
+    if (_replaced) return;  // the file is another save's now, and this store's state would undo it
     DeliverWrites();  // the lines of earlier saves first, so that the log keeps the order of the saves
     SaveToFile();
 }
@@ -107,6 +108,27 @@ void DataHelper::SaveToFile() {
     }
     SaveWriter::Shared().Submit(_writerClient, std::move(job));
     ++_writesInFlight;
+}
+
+std::string DataHelper::ReplaceSaveFile(const std::vector<uint8_t>& bytes) {
+    if (_replaced) return "another save was put in place already";
+    nrbf::DecodeResult decoded = nrbf::Decode(bytes);
+    if (!decoded.ok()) return "not a save file: " + decoded.error->ToString();
+    std::string refused;
+    if (!MaySave(&refused)) return refused;
+    SaveFile file(SavePath());
+    if (Unopened(file.backupPath()))
+        return "the backup could not be opened when the game started, so the save it would replace could not be kept";
+    mySaveFunc();
+    WaitForWrites();  // no older save of this store may land after these two
+    SaveFile::WriteResult current = file.Write(nrbf::Encode(GetSaveData()));
+    if (!current.ok) return current.error;
+    SaveFile::WriteResult replaced = file.Write(bytes);
+    if (!replaced.ok) return replaced.error;
+    if (!replaced.warning.empty()) engine().log().Error("The save was replaced, but " + replaced.warning);
+    _replaced = true;
+    Debug::Log("The save file was replaced; the one before it is kept as " + file.backupPath());
+    return "";
 }
 
 // The checks that need the store's own memory of what it found at start stay on this thread; the writer

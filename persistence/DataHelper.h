@@ -67,6 +67,14 @@ public:
     // Blocks until every write handed to the writer (this store's, the side files') is on the disk, and logs
     // their lines.
     void WaitForWrites();
+    // Puts `bytes` (a save file's bytes) in place of the save file. The game's state is saved first, so that
+    // the file replaced, kept as the backup, is the progress of this moment. Nothing is replaced unless the
+    // bytes read as a save and both writes can be made. From then on this store writes nothing: what it
+    // holds is no longer the file's, and the game starts again from the file. "" when done, else why not
+    // (nothing then changed, and the store saves as before).
+    std::string ReplaceSaveFile(const std::vector<uint8_t>& bytes);
+    // True once ReplaceSaveFile has put another save in place.
+    bool IsReplaced() const { return _replaced; }
     void Load() { LoadFromFile(); }
     bool IsFirstLaunch() const { return _isFirstLaunch; }
     // Fills the store from the save file, falling back to its backup, then to the defaults.
@@ -117,4 +125,5 @@ private:
     const uint64_t _writerClient;
     int _writesInFlight = 0;
     bool _started = false;
+    bool _replaced = false;
 };

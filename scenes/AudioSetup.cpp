@@ -6,6 +6,8 @@
 #include "audio/AudioFocus.h"
 #include "audio/AudioManagement.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioMixerVolume.h"
+#include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "scenes/Scenes.h"
 #include "scenes/sounds/GameSounds.h"
@@ -38,18 +40,41 @@ const std::vector<engine::AudioClipPtr>& GameClips() {
 
 namespace {
 
-engine::AudioSource* AddSource(engine::Engine& engine, const char* name, bool loop) {
+// The mixer's groups and the parameters (in dB) the player's volume settings drive.
+constexpr const char* kMusicGroup = "Music";
+constexpr const char* kSoundsGroup = "Sounds";
+constexpr const char* kMusicVolumeParameter = "MusicVolume";
+constexpr const char* kSoundVolumeParameter = "SoundVolume";
+
+engine::AudioSource* AddSource(engine::Engine& engine, const char* name, bool loop,
+                               const std::shared_ptr<engine::AudioMixer>& mixer, const char* group) {
     auto* source = engine.CreateObject(name)->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
     source->setLoop(loop);
+    source->outputAudioMixer = mixer;
+    source->outputAudioMixerGroup = group;
     return source;
+}
+
+AudioMixerVolume* AddVolumeControl(engine::GameObject& obj, const std::shared_ptr<engine::AudioMixer>& mixer,
+                                   const char* parameter) {
+    auto* control = obj.AddComponent<AudioMixerVolume>();
+    control->_audioMixer = mixer;
+    control->_volumeParametr = parameter;
+    return control;
 }
 
 }  // namespace
 
 void BuildAudioObjects(engine::Engine& engine) {
-    AddSource(engine, "Sounds", false);
-    AddSource(engine, "Music", true)->setVolume(0.6f);  // under the effects, so taps stay clear
+    auto mixer = std::make_shared<engine::AudioMixer>();
+    mixer->ExposeParameter(kMusicVolumeParameter, 0.0f);
+    mixer->ExposeParameter(kSoundVolumeParameter, 0.0f);
+    mixer->AddGroup(kMusicGroup, kMusicVolumeParameter);
+    mixer->AddGroup(kSoundsGroup, kSoundVolumeParameter);
+    AddSource(engine, "Sounds", false, mixer, kSoundsGroup);
+    // Under the effects, so taps stay clear; the player's music volume scales this through the group.
+    AddSource(engine, "Music", true, mixer, kMusicGroup)->setVolume(0.6f);
 
     const auto& clips = GameClips(engine);
     auto* manager = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
@@ -64,6 +89,8 @@ void BuildAudioObjects(engine::Engine& engine) {
     manager->tropical = FindSound(clips, "tropical");
     manager->jingleBellsInstrumental = FindSound(clips, "jingleBellsInstrumental");
     manager->isMusic = true;
+    manager->musicVolume = AddVolumeControl(manager->gameObject(), mixer, kMusicVolumeParameter);
+    manager->soundVolume = AddVolumeControl(manager->gameObject(), mixer, kSoundVolumeParameter);
 }
 
 void InstallAudioLibrary(engine::Engine& engine) {

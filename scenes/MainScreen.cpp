@@ -6,6 +6,7 @@
 #include "scenes/EggBars.h"
 #include "scenes/PowerUpPanel.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/ShopScreen.h"
 #include "services/GPlayGames.h"
 #include "ui/UIController.h"
@@ -106,6 +107,7 @@ void AddMainScreens(engine::Engine& engine, engine::Transform& canvas, engine::G
     // the camera first arrives.
     ShopLayer shop = AddShopLayer(canvas);
     AddPowerUpPanel(engine, *main.root);
+    AddSettingsPanel(engine, *main.root);
 
     engine::GameObject* obj = engine.CreateObject("UIController");
     auto* games = obj->AddComponent<GPlayGames>();

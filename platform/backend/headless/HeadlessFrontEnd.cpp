@@ -9,6 +9,11 @@ bool HeadlessFrontEnd::Open(Engine& engine, std::string*) {
     engine.application().captureScreenshot = [this, &engine](const std::string& path, std::string* error) {
         return Screenshot(engine, path, error);
     };
+    engine.application().setClipboardText = [this](const std::string& text) {
+        clipboard_ = text;
+        return true;
+    };
+    engine.application().clipboardText = [this]() -> std::optional<std::string> { return clipboard_; };
     return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The front end with no window and no sound: frames of exactly 1/60 s of game time, as fast as they run.
-// Keys come only from scripts; the screenshot key draws through the off-screen capture like `shot`.
+// Keys come only from scripts; the screenshot key draws through the off-screen capture like `shot`. The
+// clipboard is the front end's own text in memory, so that copying and pasting work the same as in the
+// window and a script can set it and read it back.
 #include <functional>
+#include <string>
 
 #include "platform/engine/FrontEnd.h"
 
@@ -24,6 +27,7 @@ public:
 
 private:
     Capture capture_;
+    std::string clipboard_;
 };
 
 }  // namespace engine

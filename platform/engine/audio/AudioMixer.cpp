@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/audio/AudioSource.h"
 
 namespace engine {
 
@@ -11,12 +12,28 @@ void AudioMixer::ExposeParameter(const std::string& name, float value) { paramet
 
 void AudioMixer::SetMasterVolumeParameter(const std::string& name) { masterParameter_ = name; }
 
+void AudioMixer::AddGroup(const std::string& group, const std::string& volumeParameter) {
+    groups_[group] = volumeParameter;
+}
+
+float AudioMixer::GroupVolume(const std::string& group) const {
+    auto it = groups_.find(group);
+    float db = 0;
+    if (it == groups_.end() || !GetFloat(it->second, db)) return 1.0f;
+    return DecibelsToLinear(db);
+}
+
 bool AudioMixer::SetFloat(const std::string& name, float value) {
     auto it = parameters_.find(name);
     if (it == parameters_.end()) return false;
     it->second = value;
-    if (masterParameter_ == name)
-        if (Engine* e = Engine::Current()) ApplyTo(e->audio());
+    Engine* e = Engine::Current();
+    if (!e) return true;
+    if (masterParameter_ == name) ApplyTo(e->audio());
+    const bool groupVolume = std::any_of(groups_.begin(), groups_.end(), [&](const auto& g) { return g.second == name; });
+    if (groupVolume)
+        for (AudioSource* source : e->FindObjectsOfType<AudioSource>())
+            if (source->outputAudioMixer.get() == this) source->RefreshLoudness();
     return true;
 }
 

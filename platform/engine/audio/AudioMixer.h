@@ -1,6 +1,8 @@
 #pragma once
 // An audio mixer asset: named float parameters that scripts may set (those the mixer exposes). One of
-// them can be the master volume in decibels, which then drives the engine's output.
+// them can be the master volume in decibels, which then drives the engine's output. Groups are named
+// channels with a volume parameter each, in decibels: a source routed to a group is heard at its own
+// volume times the group's.
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +18,13 @@ public:
     // The exposed parameter whose value, in dB, is the output's master volume from now on.
     void SetMasterVolumeParameter(const std::string& name);
 
-    // False, and nothing changes, for a parameter the mixer does not expose.
+    // A group whose volume is the exposed parameter `volumeParameter`.
+    void AddGroup(const std::string& group, const std::string& volumeParameter);
+    // The group's volume as a factor (0 silent, 1 full); 1 for a group the mixer does not have.
+    float GroupVolume(const std::string& group) const;
+
+    // False, and nothing changes, for a parameter the mixer does not expose. Sources routed to a group whose
+    // volume this is are told at once, so that what is playing follows.
     bool SetFloat(const std::string& name, float value);
     bool GetFloat(const std::string& name, float& value) const;
 
@@ -29,6 +37,7 @@ public:
 private:
     std::map<std::string, float> parameters_;
     std::optional<std::string> masterParameter_;
+    std::map<std::string, std::string> groups_;  // group name -> its volume parameter
 };
 
 }  // namespace engine

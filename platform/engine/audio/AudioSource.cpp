@@ -6,6 +6,12 @@ namespace engine {
 
 AudioOutput& AudioSource::output() const { return engine().audio(); }
 
+float AudioSource::Loudness(float scale) const {
+    if (mute_) return 0.0f;
+    const float group = outputAudioMixer ? outputAudioMixer->GroupVolume(outputAudioMixerGroup) : 1.0f;
+    return volume_ * scale * group;
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }

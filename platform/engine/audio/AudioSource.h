@@ -2,10 +2,13 @@
 // A component that plays clips through the engine's audio output: one main voice (Play / Stop, looping,
 // a playback time) and any number of one-shots layered over it. Muting keeps the voices running silently,
 // so a sound unmuted halfway is heard from where it has got to.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioOutput.h"
 
 namespace engine {
@@ -14,6 +17,9 @@ class AudioSource : public Component {
 public:
     AudioClipPtr clip;
     bool playOnAwake = true;
+    // The mixer group the source plays through (none: the source's own volume alone).
+    std::shared_ptr<AudioMixer> outputAudioMixer;
+    std::string outputAudioMixerGroup;
 
     float pitch() const { return pitch_; }
     // Takes effect with the next sound started.
@@ -31,6 +37,8 @@ public:
     void Stop();
     // Plays the clip once over whatever is playing, at volume * volumeScale.
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
+    // Gives the voices playing the loudness of now (the mixer calls it when its group's volume changes).
+    void RefreshLoudness() { setVolume(volume_); }
 
     // The main voice is playing (a global pause holds it without stopping it).
     bool isPlaying() const;
@@ -43,7 +51,7 @@ public:
 
 private:
     AudioOutput& output() const;
-    float Loudness(float scale) const { return mute_ ? 0.0f : volume_ * scale; }
+    float Loudness(float scale) const;
     void ForgetEndedOneShots();
 
     float pitch_ = 1.0f;

@@ -95,7 +95,8 @@ void Slider::Update() {
         dragging_ = false;
         return;
     }
-    followPointer(input.pointerPosition);
+    // Only the press that began on this slider drags it; a press elsewhere is another control's.
+    if (dragging_) followPointer(input.pointerPosition);
 }
 
 // Measured over the fill's parent (the fill area), or the slider itself when it has no fill.
