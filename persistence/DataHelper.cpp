@@ -74,7 +74,7 @@ bool DataHelper::HasDataDirectory() const { return !engine().application().persi
 
 void DataHelper::Save() {
     if (_replaced) return;  // the file is another save's now, and this store's state would undo it
-    DeliverWrites();  // the lines of earlier saves first, so that the log keeps the order of the saves
+    DeliverWrites();        // the lines of earlier saves first, so that the log keeps the order of the saves
     SaveToFile();
 }
 

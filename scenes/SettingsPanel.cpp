@@ -27,7 +27,7 @@ using namespace parts;
 constexpr float kPanelHeight = 1420;
 constexpr Vec3 kHiddenOffset{0, -(kPanelHeight + 160), 0};
 constexpr float kRowWidth = 940;
-constexpr float kLabelWidth = 400;
+constexpr float kLabelWidth = 540;
 constexpr Vec2 kToggleSize{260, 110};
 constexpr Vec2 kChoiceSize{300, 110};
 constexpr Vec2 kTransferSize{455, 120};
@@ -109,8 +109,8 @@ void AddLanguageChoices(engine::GameObject& panel, SettingsView& view, float y) 
         engine::GameObject* chosen = nullptr;
         engine::Text* caption = nullptr;
         const float x = (float(i) - 1) * (kChoiceSize.x + 20);
-        view.languageButtons[size_t(i)] = AddChoiceButton(*row, names[i], At({0.5f, 0.5f}, {x, 0}, kChoiceSize),
-                                                          &chosen, &caption, 40);
+        view.languageButtons[size_t(i)] =
+            AddChoiceButton(*row, names[i], At({0.5f, 0.5f}, {x, 0}, kChoiceSize), &chosen, &caption, 40);
         view.languageChosen[size_t(i)] = chosen;
         caption->gameObject().AddComponent<LocalizedText>()->key = keys[i];
     }
@@ -134,7 +134,8 @@ void AddTitle(engine::GameObject& panel) {
     Place shadow = place;
     shadow.position = shadow.position + Vec2{4, -5};
     for (int front = 0; front < 2; ++front) {
-        engine::Text* title = AddLabel(*AddChild(panel, front ? "TitleFront" : "Title", front ? place : shadow), "", 80);
+        engine::Text* title =
+            AddLabel(*AddChild(panel, front ? "TitleFront" : "Title", front ? place : shadow), "", 80);
         title->color = front ? Color{1.0f, 0.8f, 0.26f, 1} : Color{0.55f, 0.32f, 0.14f, 1};
         auto* localized = title->gameObject().AddComponent<LocalizedText>();
         localized->key = "SETTINGS_TITLE";
@@ -161,8 +162,8 @@ engine::Button* AddOpenButton(engine::GameObject& mainLayer) {
 void AddPanelBody(engine::GameObject& panel, SettingsView& view) {
     view.musicSlider = AddVolumeSlider(*AddRow(panel, "MusicRow", -190, "SETTINGS_MUSIC"), "MusicVolumeSlider");
     view.soundSlider = AddVolumeSlider(*AddRow(panel, "SoundRow", -330, "SETTINGS_SOUND"), "SoundVolumeSlider");
-    view.reducedMotion = AddToggle(*AddRow(panel, "ReducedMotionRow", -470, "SETTINGS_REDUCED_MOTION"),
-                                   "ReducedMotionToggle");
+    view.reducedMotion =
+        AddToggle(*AddRow(panel, "ReducedMotionRow", -470, "SETTINGS_REDUCED_MOTION"), "ReducedMotionToggle");
     view.batterySaver =
         AddToggle(*AddRow(panel, "BatterySaverRow", -610, "SETTINGS_BATTERY_SAVER"), "BatterySaverToggle");
     AddRow(panel, "LanguageRow", -750, "SETTINGS_LANGUAGE");
@@ -170,8 +171,8 @@ void AddPanelBody(engine::GameObject& panel, SettingsView& view) {
     AddCaption(panel, "LanguageNote", At({0.5f, 1}, {0, -960}, {kRowWidth, 70}), "SETTINGS_LANGUAGE_NOTE", 36,
                engine::TextAlign::MiddleCenter);
     AddSaveTransfer(panel, view, -1100);
-    engine::Text* status = AddLabel(*AddChild(panel, "SaveTransferStatus", At({0.5f, 1}, {0, -1240}, {kRowWidth, 110})),
-                                    "", 38);
+    engine::Text* status =
+        AddLabel(*AddChild(panel, "SaveTransferStatus", At({0.5f, 1}, {0, -1250}, {kRowWidth, 150})), "", 38);
     status->color = kInk;
     status->wrap = true;
     view.saveStatus = status;

@@ -66,8 +66,11 @@ TEST_F(SideFiles, SettingsAreWrittenReadBackAndApplied) {
     s.batterySaver = true;
     GameSettings::Set(s);
     Frame();
-    EXPECT_EQ(AudioManager::Instance()->music->volume(), 0.25f);
-    EXPECT_EQ(AudioManager::Instance()->sounds->volume(), 1.0f);
+    // Through the mixer's groups: the sources keep the scene's own balance of music under the effects.
+    const AudioManager& audio = *AudioManager::Instance();
+    EXPECT_EQ(audio.music->volume(), 0.6f);
+    EXPECT_NEAR(audio.musicVolume->_audioMixer->GroupVolume(audio.music->outputAudioMixerGroup), 0.25f, 1e-5);
+    EXPECT_EQ(audio.soundVolume->_audioMixer->GroupVolume(audio.sounds->outputAudioMixerGroup), 1.0f);
     EXPECT_EQ(engine().application().idleFrameRate, 30);
     Relaunch();
     Frame();

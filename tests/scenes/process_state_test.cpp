@@ -59,6 +59,7 @@ const std::set<std::string> kGameStatics = {
     "PlayerStatistics",
     "PowerUpView",
     "SaveWriter",
+    "SettingsView",
     "ShopItems",
     "SplineController",
     "SpotlightArea",

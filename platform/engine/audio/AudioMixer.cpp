@@ -30,7 +30,8 @@ bool AudioMixer::SetFloat(const std::string& name, float value) {
     Engine* e = Engine::Current();
     if (!e) return true;
     if (masterParameter_ == name) ApplyTo(e->audio());
-    const bool groupVolume = std::any_of(groups_.begin(), groups_.end(), [&](const auto& g) { return g.second == name; });
+    const bool groupVolume =
+        std::any_of(groups_.begin(), groups_.end(), [&](const auto& g) { return g.second == name; });
     if (groupVolume)
         for (AudioSource* source : e->FindObjectsOfType<AudioSource>())
             if (source->outputAudioMixer.get() == this) source->RefreshLoudness();
