@@ -1,6 +1,6 @@
-// Every text of the coins collector's screen, of its upgrade panel and of the main screen's collector button
-// fits the box it is laid out in, in English and in Russian, measured with the game's own font as the window
-// and the screenshots draw it.
+// Every text of the coins collector's screen, of its upgrade panel, of the main screen's collector button and
+// of the settings panel fits the box it is laid out in, in English and in Russian, measured with the game's
+// own font as the window and the screenshots draw it.
 #if DRAGONEGG_HAVE_SDL
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "context/Context.h"
 #include "context/SceneUtils.h"
+#include "localization/Lang.h"
 #include "persistence/CONS.h"
 #include "persistence/DataHelper.h"
 #include "platform/backend/sdl/TextLayout.h"
@@ -18,11 +19,14 @@
 #include "platform/engine/LocateOnScreen.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/render/FrameBuilder.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/sdk/Services.h"
 #include "platform/sdk/testing/FakeAds.h"
 #include "platform/sdk/testing/FakeAnalytics.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TempDir.h"
+#include "ui/SaveTransfer.h"
+#include "ui/SettingsView.h"
 
 namespace {
 
@@ -103,6 +107,25 @@ TEST_P(CollectorCaptions, EveryCaptionFitsItsBox) {
     Tap("UpgradeButtonOpen");
     Frames(40);
     EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << "the upgrade panel";
+    EXPECT_FALSE(engine_->log().Contains("no translation for key")) << "every caption has its texts";
+}
+
+TEST_P(CollectorCaptions, EverySettingsLineFitsThePanel) {
+    if (!FontAvailable()) GTEST_SKIP() << "the game's font is not installed: " << fonts_.error();
+    Launch();
+    Tap("SettingsButton");
+    Frames(40);
+    SettingsView* view = engine_->FindObjectOfType<SettingsView>();
+    ASSERT_TRUE(view && view->saveStatus);
+    using save_transfer::Outcome;
+    for (Outcome o : {Outcome::Copied, Outcome::CopyFailed, Outcome::NoClipboard, Outcome::EmptyClipboard,
+                      Outcome::BadCode, Outcome::NotReplaced, Outcome::Imported}) {
+        SCOPED_TRACE(save_transfer::MessageKey(o));
+        view->saveStatus->text = Lang::Instance->GetTranslation(save_transfer::MessageKey(o));
+        EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+    }
+    Tap("ReducedMotionToggle");
+    EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << "a toggle on";
     EXPECT_FALSE(engine_->log().Contains("no translation for key")) << "every caption has its texts";
 }
 
