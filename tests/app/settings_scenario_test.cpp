@@ -25,9 +25,9 @@ protected:
     // A save whose daily diamond was given today, so that no popup comes up over the panel.
     void WriteStartSave(int coins) {
         const double local = kUtcNow + engine::SystemLocalOffsetSeconds(kUtcNow);
-        nrbf::OpsResult ops = nrbf::ParseOps("int\tCOINS_COUNT\t" + std::to_string(coins) +
-                                             "\nstring\tLAST_DIAMONDS_REWARDED_TIME\t" +
-                                             FormatRewardTime(engine::DateTime::FromUnixSeconds(int64_t(local))) + "\n");
+        nrbf::OpsResult ops =
+            nrbf::ParseOps("int\tCOINS_COUNT\t" + std::to_string(coins) + "\nstring\tLAST_DIAMONDS_REWARDED_TIME\t" +
+                           FormatRewardTime(engine::DateTime::FromUnixSeconds(int64_t(local))) + "\n");
         ASSERT_TRUE(ops.ok());
         nrbf::SaveData data;
         nrbf::ApplyOps(data, ops.ops);
@@ -68,8 +68,7 @@ protected:
         for (std::string line; std::getline(in, line);) {
             nlohmann::json o = nlohmann::json::parse(line);
             const std::string path = o.value("path", "");
-            const bool named = o.value("name", "") == name ||
-                               (path.size() > name.size() && path.ends_with("/" + name));
+            const bool named = o.value("name", "") == name || (path.size() > name.size() && path.ends_with("/" + name));
             if (named && o.contains("text")) return o["text"].get<std::string>();
         }
         return std::nullopt;
@@ -137,14 +136,14 @@ TEST_F(SettingsScenario, ACopiedCodePastedBackBringsBackItsProgress) {
     WriteStartSave(500);
     ASSERT_EQ(Run(std::string(kOpen) +
                   "tap-object CopySaveCode\n"
-                  "clipboard-save " + dir.File("code.txt") + "\n" + Dump("copied.txt") +
+                  "clipboard-save " +
+                  dir.File("code.txt") + "\n" + Dump("copied.txt") +
                   "tap-object SettingsCloseButton\nwait 1\n"
                   "tap-object PlayerEgg\ntap-object PlayerEgg\ntap-object PlayerEgg\n" +
                   kOpen +
                   "tap-object PasteSaveCode\n"
                   "frames 3\n" +
-                  Dump("pasted.txt") +
-                  "quit\n"),
+                  Dump("pasted.txt") + "quit\n"),
               0);
     nrbf::SaveCodeResult code = nrbf::DecodeSaveCode(dir.Read("code.txt"));
     ASSERT_TRUE(code.bytes) << code.error;
