@@ -1,5 +1,7 @@
 #include "gameplay/DragonTapController.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "gameplay/DragonEggSpawner.h"
 #include "gameplay/TapRay.h"
@@ -17,8 +19,13 @@ void DragonTapController::Update() {
     if (!PointerHitsDragon()) return;
     engine::Debug::Log("Dragon Tap");
     const DragonEggSetup::Entry& egg = DragonEggSpawner::CurrentDragonEgg();
-    if (egg->GetCurrentFeed() >= egg->GetMaxFeed()) return;
+    const int before = egg->GetCurrentFeed();
+    if (before >= egg->GetMaxFeed()) {
+        OnDragonTapped.Emit(0);
+        return;
+    }
     egg->Feed(kFeedPerTap);
+    OnDragonTapped.Emit(std::max(0, egg->GetCurrentFeed() - before));
     ThrowFood();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(audio->eat, 1.0f);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Signal.h"
 #include "platform/engine/Template.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ class Animator;
 class DragonTapController : public engine::Component {
 public:
     static constexpr int kFeedPerTap = 5;
+    // Raised for each tap that hits the dragon, with the feed it gained (0 for a full dragon): the player's
+    // figures count both the tap and the food actually eaten, which the store's feed total does not hold
+    // for the piece that fills the dragon up.
+    static inline engine::Signal<int> OnDragonTapped;
 
     std::vector<engine::TemplatePtr> _food;  // scene set-up: the pieces it may be thrown
 

@@ -10,6 +10,7 @@ void PlusSpawner::OnClick() {
     clicked = true;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(audio->candyCaneCracked, 1.0f);
     AnalyticsUtils::LogEvent("MAIN__on_plus_cracked", "type", "candy_cane");
+    OnPickupTapped.Emit();
 }
 
 void PlusSpawner::FixedUpdate() {

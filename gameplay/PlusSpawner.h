@@ -5,11 +5,15 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Signal.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/ui/PointerEvents.h"
 
 class PlusSpawner : public engine::Component, public engine::IPointerClickHandler {
 public:
+    // Raised once for each pickup tapped (a diamond too), for the player's tap count.
+    static inline engine::Signal<> OnPickupTapped;
+
     // The event system delivers clicks on the picture (the raycast target under this object) here.
     void OnPointerClick(const engine::PointerEventData& data) override { OnClick(); }
     virtual void OnClick();

@@ -1,10 +1,12 @@
 #include "gameplay/StatisticsTracker.h"
 
 #include "collectors/DiamondsCollector.h"
-#include "context/Store.h"
 #include "core/Messenger.h"
+#include "core/SceneName.h"
+#include "gameplay/DragonTapController.h"
 #include "gameplay/GameManager.h"
-#include "persistence/CONS.h"
+#include "gameplay/PlusSpawner.h"
+#include "gameplay/TapController.h"
 #include "persistence/ClockGuard.h"
 #include "persistence/PlayerStatistics.h"
 #include "platform/engine/Engine.h"
@@ -18,27 +20,30 @@ void AddRise(int64_t& total, std::optional<int64_t>& last, int64_t now) {
     last = now;
 }
 
-int64_t FeedAmount() { return Store().GetInt(CONS::FEED_AMOUNT).value_or(0); }
-
 }  // namespace
 
 void StatisticsTracker::OnEnable() {
-    Messenger::AddListener(MessengerKeys::CandyConeSpawn, this, &StatisticsTracker::OnTap);
+    _eggTapped = TapController::OnEggTapped.Connect([this] { OnTap(); });
+    _dragonTapped = DragonTapController::OnDragonTapped.Connect([this](int fed) { OnDragonTapped(fed); });
+    _pickupTapped = PlusSpawner::OnPickupTapped.Connect([this] { OnTap(); });
+    _sceneChanged = engine().activeSceneChanged.Connect(
+        [this](const std::string&, const std::string& scene) { OnSceneChanged(scene); });
     Messenger::AddListener(MessengerKeys::DragonEggCracked, this, &StatisticsTracker::OnCracked);
     Messenger::AddListener(MessengerKeys::UpdateCoinsCounterUI, this, &StatisticsTracker::OnCoins);
     Messenger::AddListener(MessengerKeys::LoadPlayer, this, &StatisticsTracker::OnCoinsLoaded);
     Messenger::AddListener(MessengerKeys::DiamondsUpdateUI, this, &StatisticsTracker::OnDiamonds);
-    Messenger::AddListener(MessengerKeys::DragonFeed, this, &StatisticsTracker::OnFeed);
     Messenger::AddListener(MessengerKeys::SavePlayer, this, &StatisticsTracker::OnSave);
 }
 
 void StatisticsTracker::OnDisable() {
-    Messenger::RemoveListener(MessengerKeys::CandyConeSpawn, this, &StatisticsTracker::OnTap);
+    _eggTapped.disconnect();
+    _dragonTapped.disconnect();
+    _pickupTapped.disconnect();
+    _sceneChanged.disconnect();
     Messenger::RemoveListener(MessengerKeys::DragonEggCracked, this, &StatisticsTracker::OnCracked);
     Messenger::RemoveListener(MessengerKeys::UpdateCoinsCounterUI, this, &StatisticsTracker::OnCoins);
     Messenger::RemoveListener(MessengerKeys::LoadPlayer, this, &StatisticsTracker::OnCoinsLoaded);
     Messenger::RemoveListener(MessengerKeys::DiamondsUpdateUI, this, &StatisticsTracker::OnDiamonds);
-    Messenger::RemoveListener(MessengerKeys::DragonFeed, this, &StatisticsTracker::OnFeed);
     Messenger::RemoveListener(MessengerKeys::SavePlayer, this, &StatisticsTracker::OnSave);
 }
 
@@ -49,21 +54,33 @@ void StatisticsTracker::OnTap() {
     s.taps = AddCapped(s.taps, 1);
 }
 
+void StatisticsTracker::OnDragonTapped(int fed) {
+    Statistics& s = PlayerStatistics::Edit();
+    s.taps = AddCapped(s.taps, 1);
+    if (fed > 0) s.totalFed = AddCapped(s.totalFed, fed);
+}
+
 void StatisticsTracker::OnCracked() {
     Statistics& s = PlayerStatistics::Edit();
     s.eggsCracked = AddCapped(s.eggsCracked, 1);
 }
 
 // The economy announces its coins while it loads them, before it says the player is loaded; from then on
-// every rise is coins earned (taps, pickups, the collector).
+// every rise is coins earned (taps, the collector's take, the review reward), in either scene.
 void StatisticsTracker::OnCoins() {
     if (!_coins) return;
     AddRise(PlayerStatistics::Edit().coinsEarned, _coins, GameManager::Coins());
 }
 
-void StatisticsTracker::OnCoinsLoaded() {
-    _coins = GameManager::Coins();
-    _feed = FeedAmount();
+void StatisticsTracker::OnCoinsLoaded() { _coins = GameManager::Coins(); }
+
+// The main scene's economy loads the stored coins when it starts, after this; the collector's scene has no
+// economy of its own and carries on from the count in memory.
+void StatisticsTracker::OnSceneChanged(const std::string& scene) {
+    if (scene == SceneNameOf(SCENE_NAME::TheEgg))
+        _coins.reset();
+    else
+        _coins = GameManager::Coins();
 }
 
 void StatisticsTracker::OnDiamonds() {
@@ -76,11 +93,6 @@ void StatisticsTracker::OnDiamonds() {
         return;
     }
     AddRise(PlayerStatistics::Edit().diamondsEarned, _diamonds, collector->GetDiamonds());
-}
-
-// The store's running total of food eaten rises with each piece a dragon takes.
-void StatisticsTracker::OnFeed() {
-    if (_feed) AddRise(PlayerStatistics::Edit().totalFed, _feed, FeedAmount());
 }
 
 void StatisticsTracker::OnSave() {
