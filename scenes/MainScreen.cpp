@@ -8,6 +8,7 @@
 #include "scenes/ScreenParts.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/ShopScreen.h"
+#include "scenes/StatisticsPanel.h"
 #include "services/GPlayGames.h"
 #include "ui/UIController.h"
 #include "ui/widgets/GoToSceneButton.h"
@@ -108,6 +109,7 @@ void AddMainScreens(engine::Engine& engine, engine::Transform& canvas, engine::G
     ShopLayer shop = AddShopLayer(canvas);
     AddPowerUpPanel(engine, *main.root);
     AddSettingsPanel(engine, *main.root);
+    AddStatisticsPanel(engine, *main.root);
 
     engine::GameObject* obj = engine.CreateObject("UIController");
     auto* games = obj->AddComponent<GPlayGames>();

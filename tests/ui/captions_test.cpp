@@ -12,6 +12,7 @@
 #include "context/Context.h"
 #include "persistence/CONS.h"
 #include "persistence/DataHelper.h"
+#include "persistence/PlayerStatistics.h"
 #include "platform/backend/sdl/TextLayout.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LocateOnScreen.h"
@@ -51,6 +52,8 @@ protected:
         store.SetBool(CONS::IS_COINS_COLLECTOR_ENABLED, true);
         store.SetInt(CONS::COINS_COUNT, 888888);
         store.SetInt(CONS::TAP_POWER, 8888);
+        // Today's diamond already given: its popup would stand over the screens and take their presses.
+        store.SetString(CONS::LAST_DIAMONDS_REWARDED_TIME, "12/22/2026 20:33:04");
         // The selected egg reads "Selected", another bought one "Select", the rest show their prices.
         for (const char* egg : {"GOLD", "RED", "CHRISTMAS"}) store.SetBool(std::string(CONS::EGG_BOUGHT_) + egg, true);
         for (const char* bought : {"TAP_POWER_1", "TAP_POWER_3"}) store.SetInt(bought, 1);
@@ -116,6 +119,21 @@ TEST_P(ScreenCaptions, EveryCaptionFitsItsBox) {
         Frames(60);
     }
     EXPECT_FALSE(engine_->log().Contains("no translation for key")) << "every caption has its texts";
+}
+
+TEST_P(ScreenCaptions, TheStatisticsPanelFitsTheLargestFigures) {
+    if (!FontAvailable()) GTEST_SKIP() << "the game's font is not installed: " << fonts_.error();
+    Launch();
+    Statistics& s = PlayerStatistics::Edit();
+    s.taps = s.coinsEarned = s.eggsCracked = s.totalFed = s.diamondsEarned = INT64_MAX;
+    s.secondsPlayed = 3.3e22;  // the largest count of hours
+    Tap("StatisticsButton");
+    Frames(40);
+    EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+    s.secondsPlayed = 9999 * 3600.0 + 59 * 60;  // the longest time with minutes
+    Frames(1);
+    EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+    EXPECT_FALSE(engine_->log().Contains("no translation for key"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenCaptions,
