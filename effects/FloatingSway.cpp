@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "persistence/GameSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 using engine::Vec3;
+
+namespace {
+
+bool HeldStill() { return GameSettings::Current().reducedMotion; }
+
+}  // namespace
 
 void FloatingSway::Start() {
     pointA = transform().position();
@@ -15,9 +22,17 @@ void FloatingSway::Start() {
     StartCoroutine(Sway());
 }
 
+// With reduced motion asked for, the object waits where it stood at start, and sets off again from there
+// when the setting is turned off.
 engine::Routine FloatingSway::Sway() {
     for (;;) {
+        if (HeldStill()) {
+            transform().setPosition(pointA);
+            co_await engine::NextFrame{};
+            continue;
+        }
         co_await MoveObject(transform(), pointA, pointB, kLegTime);
+        if (HeldStill()) continue;
         co_await MoveObject(transform(), pointB, pointA, kLegTime);
     }
 }
@@ -31,6 +46,7 @@ engine::Routine FloatingSway::MoveObject(engine::Transform& thisTransform, Vec3 
     float i = 0;
     const float rate = Speed / time * 0.5f;
     while (i < 1.0f) {
+        if (HeldStill()) co_return;  // the caller puts it back at rest
         i += engine::Time::deltaTime() * rate;
         thisTransform.setPosition(engine::Lerp(startPos, endPos, std::clamp(i, 0.0f, 1.0f)));
         co_await engine::NextFrame{};

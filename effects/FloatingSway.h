@@ -1,6 +1,7 @@
 #pragma once
 // Moves its object back and forth along one axis between where it stands at start and a point
-// TravelDistance away: along x when X is set, else along y when Y is set, else along z.
+// TravelDistance away: along x when X is set, else along y when Y is set, else along z. While the player
+// asks for reduced motion it stays at its starting point.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"

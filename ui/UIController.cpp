@@ -9,6 +9,7 @@
 #include "gameplay/DragonEggSpawner.h"
 #include "gameplay/GameManager.h"
 #include "localization/Lang.h"
+#include "persistence/GameSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/engine/ui/Button.h"
@@ -190,5 +191,7 @@ void UIController::ButtonLeaderboardActivate(bool state) {
     // A shake shakes round the scale it starts from: one begun during another would leave the button
     // at whatever size the first had reached, so the first is ended on its resting scale.
     tween::KillTweensOf(button, true);
+    // A player who asked for reduced motion sees the button appear at rest.
+    if (GameSettings::Current().reducedMotion) return;
     tween::ShakeScale(button.transform(), 1.0f, 1.0f, 10, 90.0f, true);
 }
