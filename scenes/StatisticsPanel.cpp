@@ -50,10 +50,10 @@ engine::Button* AddOpenButton(engine::GameObject& mainLayer) {
 
 // One figure: its name on the left, the count on the right.
 engine::Text* AddRow(engine::GameObject& panel, const char* name, const char* key, int index) {
-    engine::GameObject* row =
-        AddChild(panel, name, At({0.5f, 1}, {0, kFirstRowY - kRowStep * float(index)}, kRowSize));
+    engine::GameObject* row = AddChild(panel, name, At({0.5f, 1}, {0, kFirstRowY - kRowStep * float(index)}, kRowSize));
     AddRounded(*row, {0.55f, 0.32f, 0.14f, 0.16f}, 30);
-    engine::GameObject* caption = AddChild(*row, "Caption", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-84 - kFigureWidth, 0}});
+    engine::GameObject* caption =
+        AddChild(*row, "Caption", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-84 - kFigureWidth, 0}});
     AddLabel(*caption, key, kCaptionFont, engine::TextAlign::MiddleLeft)->color = kInk;
     caption->AddComponent<LocalizedText>()->key = key;
     engine::GameObject* figure = AddChild(*row, "Figure", {{1, 0}, {1, 1}, {1, 0.5f}, {-30, 0}, {kFigureWidth, 0}});

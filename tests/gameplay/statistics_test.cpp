@@ -52,7 +52,7 @@ protected:
 TEST_F(StatisticsTest, EveryKindOfTapCountsOnceAndOnlyEatenFoodCountsAsFed) {
     struct Case {
         const char* name;
-        int storedFeed;   // the gold dragon's feed before the taps (maximum 600)
+        int storedFeed;  // the gold dragon's feed before the taps (maximum 600)
         int dragonTaps;
         int64_t taps, fed;
     };
