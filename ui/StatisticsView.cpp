@@ -65,7 +65,12 @@ void StatisticsView::Start() {
 }
 
 void StatisticsView::Update() {
-    if (_open) ShowFigures(PlayerStatistics::Current());
+    if (!_open) return;
+    ShowFigures(PlayerStatistics::Current());
+    // A popup that closes over the panel, or an egg placed meanwhile, lets taps through again: the panel holds
+    // them back for as long as it is up.
+    EggHelper::AllowTappingOnCurrentEgg(false);
+    EggHelper::AllowTappingOnCurrentDragon(false);
 }
 
 void StatisticsView::OnDestroy() {
