@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gameplay/EggHelper.h"
 #include "gameplay/TapController.h"
 #include "persistence/PlayerStatistics.h"
 #include "platform/engine/animation/Animator.h"
@@ -37,6 +38,9 @@ TEST_F(StatisticsPanel, TheButtonOpensThePanelAndTheCloseButtonSlidesItAway) {
     ASSERT_NE(egg, nullptr);
     auto* tap = egg->GetComponent<TapController>();
     EXPECT_FALSE(tap->isTappable) << "no tap reaches the egg under the panel";
+    EggHelper::AllowTappingOnCurrentEgg(true);  // as a popup closing over the panel does
+    Frame();
+    EXPECT_FALSE(tap->isTappable) << "the panel still holds the taps back";
     Wait(0.5);  // up, and before the daily diamond's popup comes over it
     Tap("StatisticsCloseButton");
     EXPECT_FALSE(view().IsOpen());
