@@ -19,9 +19,10 @@ using engine::Vec2;
 using engine::Vec3;
 using namespace parts;
 
-// Canvas units. The button stands above the coin counter, whose top is 150 below the screen's.
-constexpr Vec2 kButtonSize{110, 110};
-constexpr Vec2 kButtonPosition{36, -20};
+// Canvas units. The button stands in the top left corner beside the settings button (36 from the edge, 120
+// wide), as large and as high, above the coin counter, whose top is 150 below the screen's.
+constexpr Vec2 kButtonSize{120, 120};
+constexpr Vec2 kButtonPosition{36 + 120 + 24, -30};
 constexpr float kPanelHeight = 1160;
 constexpr Vec3 kHiddenOffset{0, -(kPanelHeight + 160), 0};
 constexpr Vec2 kRowSize{940, 130};
@@ -37,11 +38,11 @@ engine::Button* AddOpenButton(engine::GameObject& mainLayer) {
     engine::GameObject* obj = AddChild(mainLayer, "StatisticsButton", At({0, 1}, kButtonPosition, kButtonSize));
     obj->GetComponent<engine::RectTransform>()->setPivot({0, 1});
     AddRounded(*obj, {0.1f, 0.14f, 0.24f, 0.5f}, 55, true);
-    const float heights[] = {34, 62, 48};
+    const float heights[] = {38, 68, 52};
     const Color colors[] = {{1, 0.8f, 0.26f, 1}, {0.45f, 0.85f, 0.35f, 1}, {0.45f, 0.72f, 1, 1}};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* bar = AddChild(*obj, "Bar" + std::to_string(i + 1),
-                                           At({0.5f, 0}, {-24.0f + 24.0f * float(i), 26}, {18, heights[i]}));
+                                           At({0.5f, 0}, {-26.0f + 26.0f * float(i), 28}, {20, heights[i]}));
         bar->GetComponent<engine::RectTransform>()->setPivot({0.5f, 0});
         AddRounded(*bar, colors[i], 6);
     }

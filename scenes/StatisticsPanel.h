@@ -1,6 +1,6 @@
 #pragma once
-// The statistics panel: its button in the main screen's top left corner (room is left beside it for
-// another) and the panel on a canvas of its own over the main screen, sliding up from below the bottom edge.
+// The statistics panel: its button in the main screen's top left corner, beside the settings button, and the
+// panel on a canvas of its own over the main screen, sliding up from below the bottom edge.
 #include "platform/engine/Engine.h"
 
 namespace scenes {
