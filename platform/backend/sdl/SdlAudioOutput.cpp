@@ -155,7 +155,12 @@ std::vector<int16_t> SdlAudioOutput::Convert(const AudioClip& clip, float pitch,
     SDL_AudioStream* s =
         SDL_NewAudioStream(AUDIO_S16SYS, Uint8(clip.channels), from, AUDIO_S16SYS, Uint8(channels), rate);
     if (!s) return out;
-    size_t frames = clip.samples.size() / size_t(clip.channels);
+    const size_t frames = clip.samples.size() / size_t(clip.channels);
+    const size_t wanted = size_t(std::llround(double(frames) * rate / from)) * size_t(channels);
+    // The result is made in its final size and the stream's output taken straight into it, so that a music
+    // loop of a few megabytes is not held in a buffer twice its size for as long as it plays. (The clip goes
+    // into the stream whole: SDL's resampler does not give the same samples when fed in pieces.)
+    out.reserve(wanted);
     SDL_AudioStreamPut(s, clip.samples.data(), int(frames * clip.channels * sizeof(int16_t)));
     // The resampler holds back its last few hundred frames even when flushed: silence behind the clip pushes
     // them out, and the result is cut to the clip's own length.
@@ -163,11 +168,10 @@ std::vector<int16_t> SdlAudioOutput::Convert(const AudioClip& clip, float pitch,
     SDL_AudioStreamPut(s, tail.data(), int(tail.size() * sizeof(int16_t)));
     SDL_AudioStreamFlush(s);
     int16_t piece[4096];
-    for (int got; (got = SDL_AudioStreamGet(s, piece, sizeof piece)) > 0;)
-        out.insert(out.end(), piece, piece + size_t(got) / sizeof(int16_t));
+    for (int got; out.size() < wanted && (got = SDL_AudioStreamGet(s, piece, sizeof piece)) > 0;)
+        out.insert(out.end(), piece, piece + std::min(size_t(got) / sizeof(int16_t), wanted - out.size()));
     SDL_FreeAudioStream(s);
-    size_t wanted = size_t(std::llround(double(frames) * rate / from)) * size_t(channels);
-    out.resize(std::min(out.size(), wanted) / size_t(channels) * size_t(channels));
+    out.resize(out.size() / size_t(channels) * size_t(channels));
     return out;
 }
 
