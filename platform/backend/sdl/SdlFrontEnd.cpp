@@ -254,12 +254,26 @@ int SdlFrontEnd::FrameRate(Engine& engine) const {
 }
 
 float SdlFrontEnd::NextFrameDelta(Engine& engine) {
+    // A press or a key that reached the game by another way than the window's events (a script's taps) is
+    // the player's doing all the same: the frames go at full speed, as after a touch.
+    const InputState& input = engine.input();
+    if (input.pointerPressed || input.pointerReleased || !input.keysPressed.empty()) {
+        stillFrames_ = 0;
+        lastInput_ = lastInputCounter_ = SDL_GetPerformanceCounter();
+    }
     const double freq = double(SDL_GetPerformanceFrequency());
     int fps = FrameRate(engine);
     if (fps > 0) {
-        double elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / freq;
-        double wait = 1.0 / fps - elapsed - (vsync_ ? kVsyncSlackSeconds : 0.0);
+        // Frames are due a period apart, counted from when the last one was due rather than from when it
+        // ended: the waits' rounding and the early wake-up left for a present that waits for the display then
+        // do not add up to more frames than the rate where the present does not wait (a virtual display, some
+        // drivers). A frame more than a period late starts the count again.
+        const uint64_t period = uint64_t(freq / fps);
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (dueCounter_ == 0 || now > dueCounter_ + period) dueCounter_ = now;
+        const double wait = double(int64_t(dueCounter_ - now)) / freq - (vsync_ ? kVsyncSlackSeconds : 0.0);
         if (wait > 0.001) SDL_Delay(Uint32(wait * 1000.0));
+        dueCounter_ += period;
     }
     uint64_t now = SDL_GetPerformanceCounter();
     double dt = double(now - lastCounter_) / freq;

@@ -84,6 +84,7 @@ private:
     std::string rendererName_;
     int refreshRate_ = 60;
     uint64_t startCounter_ = 0, lastCounter_ = 0;
+    uint64_t dueCounter_ = 0;        // when the next frame is due to begin
     uint64_t lastInputCounter_ = 0;  // the last pointer or key event, for the battery saver
 };
 

@@ -198,6 +198,42 @@ TEST(SdlFrontEnd, AScriptsScreenshotKeyShootsLikeTheKeyboardsAndAClosedWindowEnd
     EXPECT_FALSE(fe.PumpEvents(engine));
 }
 
+// Left alone, the window shows scenery that only creeps five times a second, and between those looks it does
+// not even build the frame. A script's tap reaches the game without a window event, and must count as the
+// player's touch all the same, or a scripted burst of play would be measured at the resting pace.
+TEST(SdlFrontEnd, AScriptsTapBringsFullSpeedBackLikeATouch) {
+    UseHeadlessDrivers();
+    Engine engine;
+    int builds = 0;
+    // Only the scene's own triangles change from one frame to the next, as drifting clouds do.
+    SdlFrontEnd fe([&builds](Engine&, int w, int h, DrawList& out) {
+        out = Blank(w, h);
+        AddQuad(out, 0, 0, float(w), float(h), Color{float(++builds % 2), 0, 0, 1});
+        out.commands.back().triangles.world = true;
+    });
+    std::string error;
+    ASSERT_TRUE(fe.Open(engine, &error)) << error;
+    auto frame = [&] {
+        ASSERT_TRUE(fe.PumpEvents(engine));
+        engine.Step(fe.NextFrameDelta(engine));
+        fe.Present(engine);
+    };
+    const uint64_t start = SDL_GetTicks64();
+    for (int i = 0; i < 3; ++i) frame();
+    // The first frame is shown, the second only built and kept back, the third waits for its turn (unless
+    // this machine took the better part of the scenery's fifth of a second over the three).
+    if (SDL_GetTicks64() - start < 150) {
+        EXPECT_EQ(builds, 2);
+    }
+    const int resting = builds;
+    engine.input().Press(Vec2{10, 10});
+    frame();
+    EXPECT_EQ(builds, resting + 1);
+    engine.input().Release(Vec2{10, 10});
+    frame();
+    EXPECT_EQ(builds, resting + 2);
+}
+
 TEST(KeyNames, EveryNameAScriptMayUseIsOneTheWindowReports) {
     UseHeadlessDrivers();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
