@@ -15,7 +15,7 @@ scripts/deps.sh
 scripts/deps.sh xvfb libgl1-mesa-dri || echo "no virtual display to install: the window's figures will be skipped" >&2
 reps="${REPS:-5}"
 jobs="${JOBS:-$(nproc)}"
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DDRAGONEGG_TESTS=OFF > /dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DDRAGONEGG_TESTS=OFF -DDRAGONEGG_BENCH=ON > /dev/null
 cmake --build build-release -j"$jobs" > /dev/null
 
 out="$(mktemp -d)"

@@ -23,7 +23,7 @@ for a in "$@"; do
 done
 wants() { [ ${#parts[@]} -eq 0 ] || [[ " ${parts[*]} " == *" $1 "* ]]; }
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAGONEGG_TESTS=ON > /dev/null
 cmake --build build -j"$jobs" --target dragonegg dragonegg-save test_scenes > /dev/null
 
 if wants fuzz; then

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 dir=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAGONEGG_TESTS=ON)
 if [ "${SANITIZE:-0}" = 1 ]; then
   dir=build-sanitize
   flags+=(-DDRAGONEGG_SANITIZE=ON -DDRAGONEGG_ASSERTS=ON -DDRAGONEGG_BENCH=OFF)
