@@ -126,6 +126,10 @@ Result<Written> PutInPlace(const std::string& temp, const std::string& target, s
         ::unlink(temp.c_str());
         return e;
     }
+    // A rename between two names of one file (a snapshot of the file the target already is) succeeds and
+    // does nothing: the temporary name, ours alone, would stay behind.
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) == 0) ::unlink(temp.c_str());
     if (!sync) return Written{target, std::move(warning)};
     Result<void> synced = SyncDirectory(posix::DirectoryOf(target));
     return Written{target, Joined(std::move(warning), synced ? "" : synced.message())};

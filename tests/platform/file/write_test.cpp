@@ -166,6 +166,17 @@ TEST_F(WriteTest, ASnapshotKeepsTheOldDataWhenTheSourceIsReplaced) {
     EXPECT_FALSE(fs::exists(dir_ / "copy"));
 }
 
+TEST_F(WriteTest, ASnapshotOfTheFileTheTargetAlreadyIsLeavesNoTemporaryBehind) {
+    // The backup refreshed at a start is a second name for the save; the next save snapshots the same file
+    // again, and a rename between two names of one file does nothing.
+    ASSERT_TRUE(Write("save.dat", "generation 1"));
+    ASSERT_TRUE(fileio::SnapshotFile(PathOf("save.dat"), PathOf("save.dat.bak")));
+    fileio::Result<fileio::Written> again = fileio::SnapshotFile(PathOf("save.dat"), PathOf("save.dat.bak"));
+    ASSERT_TRUE(again) << again.message();
+    EXPECT_EQ(Get("save.dat.bak"), "generation 1");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"save.dat", "save.dat.bak"}));
+}
+
 }  // namespace
 
 TEST_F(WriteTest, TheTemporariesOfInterruptedWritesAreRemovedAndNothingElse) {
