@@ -106,6 +106,18 @@ size_t TriangleCount(const DrawList& list) {
     return n;
 }
 
+// Of the 3D scene's triangles, those in the still backdrop (drawn once into the kept layer): the rest are
+// rasterised every frame, so this share bounds what the layer can save.
+double StillShare(const DrawList& list) {
+    size_t still = 0, world = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawCommand::Kind::Triangles || !c.triangles.world) continue;
+        world += c.triangles.indices.size() / 3;
+        if (c.triangles.still) still += c.triangles.indices.size() / 3;
+    }
+    return world > 0 ? double(still) / double(world) : 0.0;
+}
+
 void BM_SoftwareFrame(benchmark::State& state) {
     DrawList list = Scene();
     OffscreenRenderer r;
@@ -182,6 +194,7 @@ void BM_SoftwareFrameTheEgg(benchmark::State& state) {
         state.counters["triangles"] = double(TriangleCount(list));
         state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["layers"] = double(r.renderer()->stillLayerDraws());
+        state.counters["still"] = StillShare(list);
         state.SetLabel("goal < 12 ms");
     }
     scenes::ResetProcessState();
