@@ -72,11 +72,6 @@ void SdlRenderer::Render(const DrawList& list) {
 
 void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
     ++frame_;
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderSetViewport(renderer_, &viewport);
     Placement p;
     SDL_Rect screen{0, 0, viewport.w, viewport.h};
     if (list.width > 0 && list.height > 0) {
@@ -86,6 +81,15 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
         screen = {int(p.dx), int(p.dy), int(std::lround(list.width * p.scale)),
                   int(std::lround(list.height * p.scale))};
     }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // The screen's ground (or the kept layer) is laid opaquely over `screen` first; where that covers the
+    // whole output, clearing it to black as well would only cost a software rasteriser another screen.
+    if (!CoversOutput(viewport, screen)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetViewport(renderer_, &viewport);
     size_t stills = 0;
     while (stills < list.commands.size() && list.commands[stills].kind == DrawCommand::Kind::Triangles &&
            list.commands[stills].triangles.still)
@@ -128,6 +132,15 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);  // a software target holds the pixels only once the queue has run
     if (frame_ % kSweepEveryFrames == 0) ForgetUnusedTextures();
+}
+
+bool SdlRenderer::CoversOutput(const SDL_Rect& viewport, const SDL_Rect& screen) const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || screen.w <= 0 || screen.h <= 0) return false;
+    const int left = viewport.x + screen.x, top = viewport.y + screen.y;
+    // The viewport clips what is drawn in it, so the ground covers only the part of `screen` inside it.
+    return left <= 0 && top <= 0 && left + screen.w >= w && top + screen.h >= h && viewport.x <= 0 && viewport.y <= 0 &&
+           viewport.x + viewport.w >= w && viewport.y + viewport.h >= h;
 }
 
 bool SdlRenderer::Opaque(const DrawTriangles& tris) {

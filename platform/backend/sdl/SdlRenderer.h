@@ -91,6 +91,8 @@ private:
 
     static int WatchResets(void* self, SDL_Event* event);
     static bool Opaque(const DrawTriangles& tris);
+    // Whether `screen` (inside `viewport`) covers every pixel of the output.
+    bool CoversOutput(const SDL_Rect& viewport, const SDL_Rect& screen) const;
     // Untextured batches are blended unless every vertex is opaque, or as `opaqueAsCut` says for the parts
     // of a batch that was cut in two.
     void DrawMesh(const DrawTriangles& tris, const Placement& p, std::optional<bool> opaqueAsCut = std::nullopt);

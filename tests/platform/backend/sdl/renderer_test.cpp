@@ -110,6 +110,35 @@ TEST(OffscreenRendering, AListOfAnotherSizeIsScaledToFitAndCentred) {
     EXPECT_EQ(PixelAt(r.surface(), 60, 50), (Rgb{255, 255, 255}));
 }
 
+// The output is not cleared where the frame's ground covers all of it, so nothing of the frame before may
+// show through: not under see-through triangles, nor in the bars of a frame that does not fill the output.
+TEST(OffscreenRendering, NothingOfTheFrameBeforeShowsThroughTheNext) {
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {{"the output's size", 100, 100},
+                          {"scaled to fill it", 30, 30},
+                          {"bars at the sides", 10, 20},
+                          {"bars above and below", 40, 20},
+                          {"a pixel short after rounding", 101, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list = Blank(c.width, c.height, Color{0.2f, 0.4f, 0.6f, 1});
+        AddQuad(list, 0, 0, float(c.width) / 2, float(c.height), Color{1, 0, 0, 0.5f});
+        DrawList before = Blank(100, 100, Color{0, 1, 0, 1});
+        AddQuad(before, 10, 10, 80, 80, Color{1, 1, 0, 1});
+        OffscreenRenderer over, fresh;
+        std::string error;
+        ASSERT_TRUE(over.Render(before, &error)) << error;
+        ASSERT_TRUE(fresh.Render(Blank(100, 100, Color{0, 0, 0, 1}), &error)) << error;
+        over.renderer()->Render(list);
+        fresh.renderer()->Render(list);
+        EXPECT_EQ(over.PixelBytes(), fresh.PixelBytes());
+        EXPECT_EQ(PixelAt(over.surface(), 99, 99), c.width == c.height ? (Rgb{51, 102, 153}) : (Rgb{0, 0, 0}));
+    }
+}
+
 TEST(OffscreenRendering, AFrameWithoutASizeOrAnUnwritablePathIsAnError) {
     std::string error;
     EXPECT_FALSE(RenderToPng(DrawList{}, TempPath("none.png"), &error));
