@@ -48,9 +48,11 @@ std::vector<PalmSpot> IslandPalms() {
 
 engine::MeshPtr MakeRippledWaterMesh(float size) {
     // Square rings, so the far edge stays straight where it meets the sky; each ring 11% wider than the
-    // last, from just inside the island's shore out to the edge.
+    // last, from just inside the island's shore out to the edge. Inside the first ring a round hole: the
+    // island's ground stands over that water from every side the camera sees it, and a software rasteriser
+    // would fill the hidden water each frame for nothing (a quarter of a frame's cost).
     const int perRing = 40;
-    const float first = 2.6f, growth = 1.11f, half = size * 0.5f;
+    const float hole = 2.5f, first = 2.6f, growth = 1.11f, half = size * 0.5f;
     std::vector<float> rings;
     for (float r = first; r < half; r *= growth) rings.push_back(r);
     rings.push_back(half);
@@ -61,15 +63,15 @@ engine::MeshPtr MakeRippledWaterMesh(float size) {
         m.colors.push_back(WaterColor(p, size));
         m.uvs.push_back({p.x / kRippleUvUnits, p.z / kRippleUvUnits});
     };
-    add({0, 0, 0});
+    // The hole's edge, each point in the direction of the first ring's point of the same number, so the
+    // strip between them does not twist.
+    for (int k = 0; k < perRing; ++k) add(Normalize(SquareRing(float(k) / perRing)) * hole);
     for (float r : rings)
         for (int k = 0; k < perRing; ++k) add(SquareRing(float(k) / perRing) * r);
-    // A fan in the middle (under the island), then a strip between each ring and the next.
-    for (uint32_t k = 0; k < uint32_t(perRing); ++k)
-        m.indices.insert(m.indices.end(), {0, 1 + (k + 1) % perRing, 1 + k});
-    for (uint32_t i = 0; i + 1 < rings.size(); ++i)
+    // A strip between each ring and the next, the hole's edge first.
+    for (uint32_t i = 0; i < rings.size(); ++i)
         for (uint32_t k = 0; k < uint32_t(perRing); ++k) {
-            uint32_t a = 1 + i * perRing + k, b = 1 + i * perRing + (k + 1) % perRing;
+            uint32_t a = i * perRing + k, b = i * perRing + (k + 1) % perRing;
             uint32_t c = a + perRing, d = b + perRing;
             m.indices.insert(m.indices.end(), {a, b, c, b, d, c});
         }
