@@ -31,6 +31,7 @@
 #include "platform/sdk/Services.h"
 #include "scenes/ProcessState.h"
 #include "scenes/Scenes.h"
+#include "ui/popups/UIOverlayController.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ public:
         engine_->log().sink = nullptr;
         scenes::RegisterScenes(*engine_);
         engine_->LoadSceneNow(scenes::kMainScene);
+        // A fresh start's daily diamond popup comes a second in and holds the egg's taps back until it is
+        // closed: the figures are of play, so the popups are switched off.
+        if (auto* popups = engine_->FindObjectOfType<UIOverlayController>()) popups->setEnabled(false);
     }
     ~Game() {
         engine_.reset();

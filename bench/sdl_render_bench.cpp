@@ -34,6 +34,7 @@
 #include "platform/sdk/Services.h"
 #include "scenes/ProcessState.h"
 #include "scenes/Scenes.h"
+#include "ui/popups/UIOverlayController.h"
 
 using namespace engine;
 
@@ -175,6 +176,8 @@ void BM_SoftwareFrameTheEgg(benchmark::State& state) {
         engine.log().sink = nullptr;
         scenes::RegisterScenes(engine);
         engine.LoadSceneNow(scenes::kMainScene);
+        // The daily diamond's popup would come a second in and hold the taps back: this is a frame of play.
+        if (auto* popups = engine.FindObjectOfType<UIOverlayController>()) popups->setEnabled(false);
         for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);
         const Vec2 egg = LocateOnScreen(engine, "PlayerEgg").value_or(Vec2{kWidth / 2.0f, kHeight / 2.0f});
         DrawList list;
