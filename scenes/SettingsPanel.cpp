@@ -193,6 +193,7 @@ void AddSettingsPanel(engine::Engine& engine, engine::GameObject& mainLayer) {
     animator->applyRootMotion = false;
 
     auto* slide = panel->AddComponent<SlideUpView>();
+    slide->sleepWhenHidden = true;
     slide->animator = animator;
     slide->buttonClose = AddCloseButton(*panel);
     AddTitle(*panel);

@@ -97,6 +97,7 @@ void AddStatisticsPanel(engine::Engine& engine, engine::GameObject& mainLayer) {
     // The sheet takes the presses that land on it, so nothing under it is pressed through it.
     AddPanelPicture(*panel, {1040, kPanelHeight}, CreamPanel())->raycastTarget = true;
     auto* slide = panel->AddComponent<SlideUpView>();
+    slide->sleepWhenHidden = true;
     slide->animator = panel->AddComponent<engine::Animator>(controllers::SlidePanel(kHiddenOffset));
     slide->animator->applyRootMotion = false;
     slide->buttonClose = AddCloseButton(*panel);

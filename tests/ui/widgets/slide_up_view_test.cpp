@@ -133,3 +133,27 @@ TEST_F(SlideUpViewTest, TheBodyContainerIsTheOneSetUp) {
     ASSERT_TRUE(view->GetBodyContainer());
     EXPECT_EQ(view->GetBodyContainer()->name(), "Body");
 }
+
+TEST_F(SlideUpViewTest, AClosedPanelThatMaySleepPutsItsPartsToSleepAndWakesThemAsItOpens) {
+    for (bool sleeps : {false, true}) {
+        SCOPED_TRACE(sleeps ? "may sleep" : "stays awake");
+        Open();
+        view->sleepWhenHidden = sleeps;
+        engine::GameObject* hiddenByOwner = engine().CreateObject("Note", &view->transform());
+        hiddenByOwner->SetActive(false);
+        Settle();
+        EXPECT_EQ(view->_bodyContainer->activeSelf(), !sleeps) << "at rest out of view";
+        view->SlideUp();
+        EXPECT_TRUE(view->_bodyContainer->activeSelf()) << "awake as soon as it starts to slide up";
+        EXPECT_TRUE(close->activeSelf());
+        Settle();
+        EXPECT_TRUE(view->_bodyContainer->activeSelf()) << "open";
+        view->SlideDown();
+        Frame();
+        EXPECT_TRUE(view->_bodyContainer->activeSelf()) << "still sliding down";
+        Settle();
+        EXPECT_EQ(view->_bodyContainer->activeSelf(), !sleeps) << "closed again";
+        view->SlideUp();
+        EXPECT_FALSE(hiddenByOwner->activeSelf()) << "a part the owner hid stays hidden";
+    }
+}
