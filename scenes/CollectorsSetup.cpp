@@ -67,7 +67,7 @@ void AddDiamondsCounter(engine::Engine& engine, engine::Transform& canvas) {
     engine::GameObject* icon = engine.CreateObject("DiamondIcon", &counter->transform());
     engine::RectTransform::Ensure(*icon).Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {55, 0}, {100, 100});
     auto* iconImage = icon->AddComponent<engine::Image>();
-    iconImage->sprite = art::MakeIcon(art::IconKind::Diamond);
+    iconImage->sprite = art::IconWhenDrawn(art::IconKind::Diamond);
     iconImage->preserveAspect = true;
     iconImage->raycastTarget = false;
     auto* animator = icon->AddComponent<engine::Animator>(DiamondIconController());
@@ -114,8 +114,8 @@ template <class Pickup>
 engine::TemplatePtr MakePickupTemplate(const char* name, art::IconKind icon, engine::Color burstColor) {
     auto t = std::make_shared<engine::Template>();
     t->name = name;
-    // Painted once per template: a pickup appears on many taps and painting the icon is far from free.
-    engine::TexturePtr sprite = art::MakeIcon(icon);
+    // Made once per template: a pickup appears on many taps and painting the icon is far from free.
+    engine::TexturePtr sprite = art::IconWhenDrawn(icon);
     t->build = [sprite, burstColor](engine::GameObject& root) {
         engine::RectTransform::Ensure(root).setSizeDelta(kPickupSize);
         engine::GameObject* picture = root.engine().CreateObject("Image", &root.transform());

@@ -111,7 +111,7 @@ void AddCoinCounter(engine::Engine& engine, engine::Transform& canvas) {
     engine::GameObject* icon = AddChild(*counter, "CoinIcon");
     engine::RectTransform::Ensure(*icon).Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {55, 0}, {100, 100});
     auto* image = icon->AddComponent<engine::Image>();
-    image->sprite = art::MakeIcon(art::IconKind::Coin);
+    image->sprite = art::IconWhenDrawn(art::IconKind::Coin);
     image->preserveAspect = true;
     image->raycastTarget = false;
 

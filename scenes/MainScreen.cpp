@@ -64,10 +64,10 @@ engine::Button* AddSoundButton(engine::GameObject& layer) {
     AddCounterPanel(*back);
     engine::GameObject* obj = AddChild(*back, "SoundButton", Fill(12));
     auto* on = obj->AddComponent<engine::Image>();
-    on->sprite = art::MakeIcon(art::IconKind::SoundOn);
+    on->sprite = art::IconWhenDrawn(art::IconKind::SoundOn);
     on->preserveAspect = true;
     auto* off = AddChild(*obj, "SoundOffIcon", Fill())->AddComponent<engine::Image>();
-    off->sprite = art::MakeIcon(art::IconKind::SoundOff);
+    off->sprite = art::IconWhenDrawn(art::IconKind::SoundOff);
     off->preserveAspect = true;
     off->setEnabled(false);
     return obj->AddComponent<engine::Button>();

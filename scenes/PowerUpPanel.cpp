@@ -88,7 +88,7 @@ void AddTitle(engine::GameObject& panel, PowerUpView& view) {
 engine::Button* AddCloseButton(engine::GameObject& panel) {
     engine::GameObject* obj = AddChild(panel, "PowerUpCloseButton", At({1, 1}, {-28, -28}, {110, 110}));
     auto* image = obj->AddComponent<engine::Image>();
-    image->sprite = art::MakeIcon(art::IconKind::Close);
+    image->sprite = art::IconWhenDrawn(art::IconKind::Close);
     image->preserveAspect = true;
     return obj->AddComponent<engine::Button>();
 }

@@ -46,13 +46,13 @@ engine::Image* AddRounded(engine::GameObject& obj, engine::Color color, float co
 engine::Image* AddPanelPicture(engine::GameObject& obj, engine::Vec2 size, const art::PanelStyle& style) {
     auto* image = obj.AddComponent<engine::Image>();
     // Painted at half the canvas size: the picture's own pixels at the usual 540-pixel-wide window.
-    image->sprite = art::MakePanel(std::max(8, int(size.x / 2)), std::max(8, int(size.y / 2)), style);
+    image->sprite = art::PanelWhenDrawn(std::max(8, int(size.x / 2)), std::max(8, int(size.y / 2)), style);
     return image;
 }
 
 engine::Image* AddIcon(engine::GameObject& obj, const std::string& name, art::IconKind kind, const Place& place) {
     auto* image = AddChild(obj, name, place)->AddComponent<engine::Image>();
-    image->sprite = art::MakeIcon(kind);
+    image->sprite = art::IconWhenDrawn(kind);
     image->preserveAspect = true;
     image->raycastTarget = false;
     return image;

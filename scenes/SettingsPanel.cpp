@@ -146,7 +146,7 @@ void AddTitle(engine::GameObject& panel) {
 engine::Button* AddCloseButton(engine::GameObject& panel) {
     engine::GameObject* obj = AddChild(panel, "SettingsCloseButton", At({1, 1}, {-28, -28}, {110, 110}));
     auto* image = obj->AddComponent<engine::Image>();
-    image->sprite = art::MakeIcon(art::IconKind::Close);
+    image->sprite = art::IconWhenDrawn(art::IconKind::Close);
     image->preserveAspect = true;
     return obj->AddComponent<engine::Button>();
 }

@@ -23,7 +23,7 @@ constexpr Vec2 kShopButtonSize{560, 170};
 engine::Button* AddArrow(engine::GameObject& layer, const char* name, Vec2 anchor, float x, art::IconKind icon) {
     engine::GameObject* obj = AddChild(layer, name, At(anchor, {x, 0}, kArrowSize));
     auto* image = obj->AddComponent<engine::Image>();
-    image->sprite = art::MakeIcon(icon);
+    image->sprite = art::IconWhenDrawn(icon);
     image->preserveAspect = true;
     return obj->AddComponent<engine::Button>();
 }
@@ -70,8 +70,8 @@ void AddBuyButton(engine::GameObject& layer) {
     buy->icon = AddIcon(wrapper, "CurrencyIcon", art::IconKind::Coin, At({0, 0.5f}, {40, 0}, {110, 110}));
     engine::GameObject* price = AddChild(wrapper, "Price", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-180, 0}});
     buy->_text = AddLabel(*price, "", 72);
-    buy->_coinSprite = art::MakeIcon(art::IconKind::Coin);
-    buy->_diamondSprite = art::MakeIcon(art::IconKind::Diamond);
+    buy->_coinSprite = art::IconWhenDrawn(art::IconKind::Coin);
+    buy->_diamondSprite = art::IconWhenDrawn(art::IconKind::Diamond);
 }
 
 void AddSelectButton(engine::GameObject& layer) {

@@ -94,13 +94,14 @@ engine::TexturePtr Icon(art::IconKind kind, int size) {
     static std::map<std::pair<art::IconKind, int>, engine::TexturePtr> painted;
     std::lock_guard<std::mutex> lock(guard);
     engine::TexturePtr& t = painted[{kind, size}];
-    if (!t) t = art::MakeIcon(kind, size);
+    if (!t) t = art::IconWhenDrawn(kind, size);
     return t;
 }
 
 engine::TexturePtr Background(Look look, engine::Vec2 size) {
-    // Painted on first use and kept: painting a panel takes a moment, and a few serve every button. The cache
-    // holds only finished pictures, so it outlives scenes and tests alike without harm.
+    // Made on first use and kept: painting a panel takes a moment, and a few serve every button. Each picture
+    // paints itself once, when first drawn, and never changes after, so the cache outlives scenes and tests
+    // alike without harm.
     static std::mutex guard;
     static std::map<std::tuple<Look, int, int>, engine::TexturePtr> painted;
     const int w = std::max(8, int(size.x / 2)), h = std::max(8, int(size.y / 2));
@@ -110,7 +111,7 @@ engine::TexturePtr Background(Look look, engine::Vec2 size) {
         art::PanelStyle style = StyleOf(look);
         style.cornerRadius /= 2;
         style.borderWidth /= 2;
-        t = art::MakePanel(w, h, style);
+        t = art::PanelWhenDrawn(w, h, style);
     }
     return t;
 }

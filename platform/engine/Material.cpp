@@ -60,6 +60,7 @@ float Material::GetFloat(std::string_view property) const { return Lookup(floats
 int Material::GetInt(std::string_view property) const { return Lookup(ints_, property, 0); }
 
 Color SampleRepeat(const Texture& texture, Vec2 uv) {
+    texture.Paint();
     const int w = texture.width, h = texture.height;
     if (w <= 0 || h <= 0 || texture.rgba.size() < size_t(w) * size_t(h) * 4) return Color::white();
     if (!std::isfinite(uv.x) || !std::isfinite(uv.y)) return Color::white();

@@ -1,7 +1,9 @@
 #pragma once
 // An image in memory: 8-bit RGBA, rows top to bottom. Icons and sprites are drawn by code into these.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,13 +17,61 @@ struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4 bytes
+    // width * height * 4 bytes; empty until painted for a texture made by WhenDrawn. Mutable so that the
+    // first draw can paint a texture that everyone else holds as const.
+    mutable std::vector<uint8_t> rgba;
     FilterMode filterMode = FilterMode::Bilinear;
 
     Texture() = default;
     Texture(std::string n, int w, int h) : name(std::move(n)), width(w), height(h), rgba(size_t(w) * h * 4, 0) {}
+    // A copy holds the pixels themselves, so the original is painted first.
+    Texture(const Texture& other)
+        : name((other.Paint(), other.name)),
+          width(other.width),
+          height(other.height),
+          rgba(other.rgba),
+          filterMode(other.filterMode) {}
+    Texture& operator=(const Texture& other) {
+        if (this != &other) *this = Texture(other);
+        return *this;
+    }
+    Texture(Texture&&) noexcept = default;
+    Texture& operator=(Texture&&) noexcept = default;
+
+    // A picture of known size whose pixels are painted only when something first needs them (a draw, a
+    // sample, a copy): a headless run that never takes a screenshot paints none of the interface's panels
+    // and icons, and the window paints a popup's only when it first shows. `paint` receives the texture
+    // with its pixels allocated and cleared.
+    static std::shared_ptr<Texture> WhenDrawn(std::string n, int w, int h, std::function<void(Texture&)> paint) {
+        auto t = std::make_shared<Texture>();
+        t->name = std::move(n);
+        t->width = w;
+        t->height = h;
+        t->pending_ = std::make_shared<Pending>();
+        t->pending_->paint = std::move(paint);
+        return t;
+    }
+
+    // Paints a WhenDrawn texture's pixels if they are not there yet; safe from any thread, and cheap once
+    // done. Whoever reads `rgba` of a texture it did not make calls this first.
+    void Paint() const {
+        if (!pending_) return;
+        std::call_once(pending_->once, [this] {
+            rgba.assign(size_t(width) * height * 4, 0);
+            pending_->paint(const_cast<Texture&>(*this));
+            pending_->paint = nullptr;
+        });
+    }
+
     uint8_t* pixel(int x, int y) { return &rgba[(size_t(y) * width + x) * 4]; }
     const uint8_t* pixel(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
+
+private:
+    struct Pending {
+        std::once_flag once;
+        std::function<void(Texture&)> paint;
+    };
+    std::shared_ptr<Pending> pending_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

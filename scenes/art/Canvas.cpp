@@ -1,6 +1,7 @@
 #include "scenes/art/Canvas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace scenes::art {
@@ -106,17 +107,23 @@ void Canvas::Fill(const Sdf& shape, Color color, float softness) { Fill(shape, F
 
 engine::TexturePtr Canvas::ToTexture(const std::string& name) const {
     auto texture = std::make_shared<engine::Texture>(name, width_, height_);
+    WriteTo(*texture);
+    return texture;
+}
+
+void Canvas::WriteTo(engine::Texture& texture) const {
+    assert(texture.width == width_ && texture.height == height_);
+    texture.rgba.resize(size_t(width_) * height_ * 4);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             const Color& c = pixels_[size_t(y) * width_ + x];
-            uint8_t* px = texture->pixel(x, y);
+            uint8_t* px = texture.pixel(x, y);
             float a = engine::Clamp01(c.a), inv = a > 1e-6f ? 1.0f / a : 0.0f;
             px[0] = ToByte(engine::Clamp01(c.r * inv) * 255);
             px[1] = ToByte(engine::Clamp01(c.g * inv) * 255);
             px[2] = ToByte(engine::Clamp01(c.b * inv) * 255);
             px[3] = ToByte(a * 255);
         }
-    return texture;
 }
 
 Sdf Circle(Vec2 centre, float radius) {

@@ -93,6 +93,8 @@ public:
 
     // Straight (not premultiplied) 8-bit alpha, rows top to bottom.
     engine::TexturePtr ToTexture(const std::string& name) const;
+    // The same pixels into a texture of this canvas's size (one made to be painted when first drawn).
+    void WriteTo(engine::Texture& texture) const;
 
 private:
     int width_, height_;

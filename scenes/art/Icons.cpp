@@ -139,24 +139,15 @@ const char* IconName(IconKind kind) {
     return r ? r->name : "icon";
 }
 
-engine::TexturePtr PaintIcon(IconKind kind, int size) {
+namespace {
+
+Canvas IconCanvas(IconKind kind, int size) {
     Canvas c(size, size);
     if (const IconRecipe* r = RecipeFor(kind)) r->draw(c);
-    return c.ToTexture(IconName(kind));
+    return c;
 }
 
-engine::TexturePtr MakeIcon(IconKind kind, int size) {
-    // A texture never changes once painted, so each kind and size is painted once a process: the main scene
-    // shows the diamond twice, and every scene built again (tests, benchmarks) would paint it anew.
-    static std::mutex mutex;
-    static std::map<std::pair<IconKind, int>, engine::TexturePtr> painted;
-    std::lock_guard lock(mutex);
-    engine::TexturePtr& icon = painted[{kind, size}];
-    if (!icon) icon = PaintIcon(kind, size);
-    return icon;
-}
-
-engine::TexturePtr MakePanel(int width, int height, const PanelStyle& style) {
+Canvas PanelCanvas(int width, int height, const PanelStyle& style) {
     Canvas c(width, height);
     float unit = 1.0f / std::max(1, std::min(width, height));  // canvas units per pixel
     Vec2 e = c.extent(), centre = e * 0.5f;
@@ -171,7 +162,40 @@ engine::TexturePtr MakePanel(int width, int height, const PanelStyle& style) {
     float y = centre.y - inner.y + std::max(innerRadius * 0.5f, 2 * unit);
     float x0 = centre.x - inner.x + innerRadius, x1 = centre.x + inner.x - innerRadius;
     if (x1 > x0) c.Fill(Capsule({x0, y}, {x1, y}, 1.5f * unit), Color{1, 1, 1, 0.55f});
-    return c.ToTexture("panel");
+    return c;
+}
+
+}  // namespace
+
+engine::TexturePtr PaintIcon(IconKind kind, int size) { return IconCanvas(kind, size).ToTexture(IconName(kind)); }
+
+engine::TexturePtr IconWhenDrawn(IconKind kind, int size) {
+    // A texture never changes once painted, so each kind and size is made once a process: the main scene
+    // shows the diamond twice, and every scene built again (tests, benchmarks) would paint it anew.
+    static std::mutex mutex;
+    static std::map<std::pair<IconKind, int>, engine::TexturePtr> made;
+    std::lock_guard lock(mutex);
+    engine::TexturePtr& icon = made[{kind, size}];
+    if (!icon)
+        icon = engine::Texture::WhenDrawn(IconName(kind), size, size,
+                                          [kind, size](engine::Texture& t) { IconCanvas(kind, size).WriteTo(t); });
+    return icon;
+}
+
+engine::TexturePtr MakeIcon(IconKind kind, int size) {
+    engine::TexturePtr icon = IconWhenDrawn(kind, size);
+    icon->Paint();
+    return icon;
+}
+
+engine::TexturePtr MakePanel(int width, int height, const PanelStyle& style) {
+    return PanelCanvas(width, height, style).ToTexture("panel");
+}
+
+engine::TexturePtr PanelWhenDrawn(int width, int height, const PanelStyle& style) {
+    return engine::Texture::WhenDrawn("panel", width, height, [width, height, style](engine::Texture& t) {
+        PanelCanvas(width, height, style).WriteTo(t);
+    });
 }
 
 engine::TexturePtr MakeSparkle(int size) {

@@ -40,6 +40,9 @@ const char* IconName(IconKind kind);
 engine::TexturePtr MakeIcon(IconKind kind, int size = 128);
 // The same picture painted anew.
 engine::TexturePtr PaintIcon(IconKind kind, int size = 128);
+// The same shared texture as MakeIcon's, its pixels painted only when it is first drawn: what the scenes
+// use, since most of what they build is not on screen in a given run.
+engine::TexturePtr IconWhenDrawn(IconKind kind, int size = 128);
 
 // A rounded panel for buttons and popups: a vertical gradient from `top` to `bottom`, a `border` of
 // `borderWidth` pixels and corners of `cornerRadius` pixels, with a soft light line along the top.
@@ -51,6 +54,8 @@ struct PanelStyle {
     float borderWidth = 5;
 };
 engine::TexturePtr MakePanel(int width, int height, const PanelStyle& style = {});
+// The same picture, painted only when it is first drawn.
+engine::TexturePtr PanelWhenDrawn(int width, int height, const PanelStyle& style = {});
 
 // A white four-pointed sparkle with a soft glow, for tinting in particle bursts.
 engine::TexturePtr MakeSparkle(int size = 64);

@@ -54,7 +54,7 @@ engine::Text* AddBodyText(engine::GameObject& body, const char* name, float top,
 engine::GameObject* AddIcon(engine::GameObject& body, art::IconKind kind, float top, float size) {
     engine::GameObject* obj = AddPlaced(body, "Icon", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {size, size});
     auto* image = obj->AddComponent<engine::Image>();
-    image->sprite = art::MakeIcon(kind, 256);
+    image->sprite = art::IconWhenDrawn(kind, 256);
     image->preserveAspect = true;
     image->raycastTarget = false;
     return obj;
@@ -78,7 +78,7 @@ engine::TemplatePtr MakeFrame() {
             AddButton(root, "ButtonClose", {1, 1}, {-20, -20}, {120, 120}, {0.8f, 0.26f, 0.2f, 1}, 1);
         engine::GameObject* cross = AddFilling(close.button->gameObject(), "Icon", 22);
         auto* crossImage = cross->AddComponent<engine::Image>();
-        crossImage->sprite = art::MakeIcon(art::IconKind::Close, 128);
+        crossImage->sprite = art::IconWhenDrawn(art::IconKind::Close, 128);
         crossImage->preserveAspect = true;
         crossImage->raycastTarget = false;
 

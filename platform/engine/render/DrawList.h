@@ -66,6 +66,7 @@ struct DrawList {
     std::vector<DrawCommand> commands;
 
     DrawTriangles& AddTriangles(TexturePtr texture = nullptr) {
+        if (texture) texture->Paint();  // the back end reads the pixels as they stand
         commands.push_back({});
         commands.back().triangles.texture = std::move(texture);
         return commands.back().triangles;
