@@ -94,4 +94,22 @@ TEST(Icons, EachKindAndSizeIsPaintedOnceAndShared) {
     EXPECT_NE(PaintIcon(IconKind::Diamond, 64), first);
 }
 
+// What the scenes hold is painted when first drawn, into the very pixels the eager painters give.
+TEST(Icons, PicturesPaintedWhenDrawnMatchThePaintedOnes) {
+    const engine::TexturePtr icon = IconWhenDrawn(IconKind::Gift, 72);
+    EXPECT_EQ(icon->width, 72);
+    EXPECT_EQ(icon->height, 72);
+    EXPECT_EQ(MakeIcon(IconKind::Gift, 72), icon) << "one texture a kind and size, painted or not";
+    EXPECT_EQ(icon->rgba, PaintIcon(IconKind::Gift, 72)->rgba);
+
+    PanelStyle style;
+    style.cornerRadius = 12;
+    const engine::TexturePtr panel = PanelWhenDrawn(150, 60, style);
+    EXPECT_EQ(panel->width, 150);
+    EXPECT_EQ(panel->height, 60);
+    EXPECT_TRUE(panel->rgba.empty()) << "nothing painted before a draw asks";
+    panel->Paint();
+    EXPECT_EQ(panel->rgba, MakePanel(150, 60, style)->rgba);
+}
+
 }  // namespace

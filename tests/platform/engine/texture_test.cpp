@@ -1,0 +1,103 @@
+// Textures painted on first use: they know their size at once, and their pixels are there for whoever reads
+// them through a draw, a sample or a copy, painted exactly once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/render/FrameBuilder.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+
+// A 2 x 1 picture, red then blue, that counts how often it was painted.
+std::shared_ptr<Texture> CountedRedBlue(std::atomic<int>& paints) {
+    return Texture::WhenDrawn("rb", 2, 1, [&paints](Texture& t) {
+        ++paints;
+        uint8_t* r = t.pixel(0, 0);
+        r[0] = 255, r[3] = 255;
+        uint8_t* b = t.pixel(1, 0);
+        b[2] = 255, b[3] = 255;
+    });
+}
+
+const std::vector<uint8_t> kRedBlue{255, 0, 0, 255, 0, 0, 255, 255};
+
+TEST(Texture, APictureMadeToBePaintedWhenDrawnKnowsItsSizeButPaintsNothingUntilAsked) {
+    std::atomic<int> paints = 0;
+    auto t = CountedRedBlue(paints);
+    EXPECT_EQ(t->name, "rb");
+    EXPECT_EQ(t->width, 2);
+    EXPECT_EQ(t->height, 1);
+    EXPECT_EQ(paints, 0);
+    t->Paint();
+    t->Paint();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(t->rgba, kRedBlue);
+}
+
+TEST(Texture, DrawingSamplingOrCopyingPaintsItFirst) {
+    struct Case {
+        const char* reader;
+        void (*read)(const TexturePtr&);
+    };
+    const Case cases[] = {
+        {"a UI image drawn",
+         [](const TexturePtr& t) {
+             Engine e;
+             GameObject* canvas = e.CreateObject("Canvas");
+             canvas->AddComponent<Canvas>();
+             GameObject* o = e.CreateObject("Picture", &canvas->transform());
+             RectTransform::Ensure(*o).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50});
+             o->AddComponent<Image>()->sprite = t;
+             DrawList list = BuildDrawList(e, 540, 960);
+             ASSERT_EQ(list.commands.size(), 1u);
+             EXPECT_EQ(list.commands[0].triangles.texture, t);
+         }},
+        {"a draw list's own triangles", [](const TexturePtr& t) { DrawList().AddTriangles(t); }},
+        {"a sample", [](const TexturePtr& t) { EXPECT_EQ(SampleRepeat(*t, {0.25f, 0.5f}), Color(1, 0, 0, 1)); }},
+        {"a copy", [](const TexturePtr& t) { EXPECT_EQ(Texture(*t).rgba, kRedBlue); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        std::atomic<int> paints = 0;
+        TexturePtr t = CountedRedBlue(paints);
+        c.read(t);
+        EXPECT_EQ(paints, 1);
+        EXPECT_EQ(t->rgba, kRedBlue);
+    }
+}
+
+TEST(Texture, ThreadsDrawingTheSamePictureAtOnceSeeItPaintedOnce) {
+    std::atomic<int> paints = 0;
+    TexturePtr t = CountedRedBlue(paints);
+    std::vector<std::thread> threads;
+    std::atomic<int> whole = 0;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&] {
+            t->Paint();
+            if (t->rgba == kRedBlue) ++whole;
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(whole, 8);
+}
+
+TEST(Texture, APlainTextureIsItsPixelsFromTheStart) {
+    Texture t("plain", 3, 2);
+    EXPECT_EQ(t.rgba.size(), 24u);
+    t.pixel(2, 1)[3] = 7;
+    t.Paint();  // nothing to paint: the pixels stay as they were set
+    EXPECT_EQ(t.rgba[23], 7);
+    Texture copy = t;
+    EXPECT_EQ(copy.rgba, t.rgba);
+}
+
+}  // namespace
