@@ -62,7 +62,10 @@ TEST(Texture, DrawingSamplingOrCopyingPaintsItFirst) {
              EXPECT_EQ(list.commands[0].triangles.texture, t);
          }},
         {"a draw list's own triangles", [](const TexturePtr& t) { DrawList().AddTriangles(t); }},
-        {"a sample", [](const TexturePtr& t) { EXPECT_EQ(SampleRepeat(*t, {0.25f, 0.5f}), Color(1, 0, 0, 1)); }},
+        {"a sample",
+         [](const TexturePtr& t) {
+             EXPECT_EQ(SampleRepeat(*t, {0.25f, 0.5f}), Color(1, 0, 0, 1));
+         }},
         {"a copy", [](const TexturePtr& t) { EXPECT_EQ(Texture(*t).rgba, kRedBlue); }},
     };
     for (const Case& c : cases) {
