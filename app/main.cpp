@@ -1,4 +1,6 @@
 // dragonegg: the game. See --help.
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "app/Runner.h"
 #include "app/Signals.h"
 #include "platform/file/Write.h"
+#include "scenes/AudioSetup.h"
 
 namespace {
 
@@ -40,6 +43,11 @@ bool HoldDataDirectory(const app::Options& o, std::optional<app::DirLock>* held)
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A fixed threshold keeps every large buffer (a sound's synthesis, a picture painted, a layer drawn) in
+    // pages of its own that go back to the system when it is freed. glibc would otherwise raise the threshold
+    // after the first such free and keep the later ones in the heap, resident for the whole run. 256 KiB is
+    // above what the window allocates and frees every frame (at 64 KiB, frames map and unmap pages).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {
@@ -69,6 +77,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dragonegg: %s\n", error.c_str());
         return runner.script().error.empty() ? 1 : 2;
     }
+    // The window's sounds take about as long to make as the window takes to open: both at once.
+    if (!o.headless) scenes::StartSynthesizingGameSounds();
     std::unique_ptr<engine::FrontEnd> frontEnd = app::MakeFrontEnd(o, &error);
     if (!frontEnd) {
         std::fprintf(stderr, "dragonegg: %s\n", error.c_str());

@@ -1,5 +1,8 @@
 #include "scenes/AudioSetup.h"
 
+#include <future>
+#include <mutex>
+
 #include "audio/AppFocusHandle.h"
 #include "audio/AudioAutoPause.h"
 #include "audio/AudioConfiguration.h"
@@ -16,12 +19,25 @@ namespace scenes {
 
 namespace {
 
+std::shared_future<std::vector<engine::AudioClipPtr>>& Synthesis() {
+    static std::shared_future<std::vector<engine::AudioClipPtr>> synthesis;
+    return synthesis;
+}
+
 const std::vector<engine::AudioClipPtr>& SynthesizedClips() {
-    static const std::vector<engine::AudioClipPtr> clips = MakeGameSounds();
+    static const std::vector<engine::AudioClipPtr> clips = [] {
+        StartSynthesizingGameSounds();
+        return Synthesis().get();
+    }();
     return clips;
 }
 
 }  // namespace
+
+void StartSynthesizingGameSounds() {
+    static std::once_flag started;
+    std::call_once(started, [] { Synthesis() = std::async(std::launch::async, &MakeGameSounds).share(); });
+}
 
 const std::vector<engine::AudioClipPtr>& GameClips(engine::Engine& engine) {
     // A headless run's output plays nothing and asks a clip only for its length; synthesizing the sounds

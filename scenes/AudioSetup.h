@@ -15,6 +15,10 @@ const std::vector<engine::AudioClipPtr>& GameClips(engine::Engine& engine);
 // For the current engine; the synthesized sounds when there is none.
 const std::vector<engine::AudioClipPtr>& GameClips();
 
+// Starts synthesizing the sounds on worker threads, so that they are ready, or nearly, when the first scene
+// asks for them: the window calls it before it opens, and the two overlap. Calling it again does nothing.
+void StartSynthesizingGameSounds();
+
 // Adds the audio objects to the scene being built. Audio starts on.
 void BuildAudioObjects(engine::Engine& engine);
 

@@ -88,7 +88,9 @@ bool TryOpenMixer(std::string* why) {
         *why = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(SdlAudioOutput::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono, as every sound the game makes is: a clip at its own speed then plays from its own samples, with
+    // no converted copy beside it. A device that only takes stereo is given it, and the clips are converted.
+    if (Mix_OpenAudio(SdlAudioOutput::kRate, AUDIO_S16SYS, 1, 1024) != 0) {
         *why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -128,7 +130,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Complete(bool opened, std::strin
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0)) *silent = true;
-    int rate = kRate, channels = 2;
+    int rate = kRate, channels = 1;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     Mix_AllocateChannels(kChannels);
@@ -180,10 +182,26 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip, int pitchKey) {
     if (c.chunk && c.clip.lock() == clip) return c.chunk;
     if (c.chunk) Mix_FreeChunk(c.chunk);  // the address now belongs to another clip
     c.clip = clip;
+    c.borrowed = nullptr;
+    c.pcm.clear();
+    if (pitchKey == kPitchSteps && clip->sampleRate == rate_ && clip->channels == channels_) {
+        // Already in the device's format: the mixer reads the clip's own samples (it never writes to a
+        // chunk), and the chunk keeps the clip alive for as long as it may be played.
+        c.borrowed = clip;
+        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data())),
+                                    Uint32(clip->samples.size() * sizeof(int16_t)));
+        return c.chunk;
+    }
     c.pcm = Convert(*clip, float(pitchKey) / kPitchSteps, rate_, channels_);
     c.chunk =
         c.pcm.empty() ? nullptr : Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), Uint32(c.pcm.size() * 2));
     return c.chunk;
+}
+
+size_t SdlAudioOutput::convertedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, c] : chunks_) bytes += c.pcm.size() * sizeof(int16_t);
+    return bytes;
 }
 
 int SdlAudioOutput::LoopChannel() {

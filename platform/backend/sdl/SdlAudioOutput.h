@@ -1,6 +1,7 @@
 #pragma once
 // Sound through SDL_mixer: effects on free channels, loops (the music) on channels kept for them, pitch by
-// resampling each clip once per pitch, the global pause, and a master volume. Without a sound device it runs
+// resampling each clip once per pitch (a clip already in the device's format plays from its own samples at
+// its own speed), the global pause, and a master volume. Without a sound device it runs
 // on SDL's dummy driver, so voices still start, last their length and end, only nothing is heard.
 #include <array>
 #include <future>
@@ -41,6 +42,8 @@ public:
     void SetMasterVolume(float volume) override;
 
     size_t cachedChunks() const { return chunks_.size(); }
+    // The bytes held in converted copies of clips (none for a clip played from its own samples).
+    size_t convertedBytes() const;
     int deviceRate() const { return rate_; }
     int deviceChannels() const { return channels_; }
 
@@ -59,7 +62,8 @@ private:
     };
     struct Chunk {
         std::weak_ptr<const AudioClip> clip;
-        std::vector<int16_t> pcm;
+        AudioClipPtr borrowed;      // set when the chunk plays the clip's own samples
+        std::vector<int16_t> pcm;  // otherwise the converted copy it plays
         Mix_Chunk* chunk = nullptr;
     };
     using ChunkKey = std::pair<const AudioClip*, int>;

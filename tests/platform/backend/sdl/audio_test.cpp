@@ -102,6 +102,34 @@ TEST(SdlAudio, PitchesShareOneResampledChunkAndLoopsNeverCrowdOutEffects) {
     for (size_t i = 1; i < loops.size(); ++i) EXPECT_TRUE(out->IsPlaying(loops[i]));
 }
 
+TEST(SdlAudio, AClipInTheDevicesFormatPlaysFromItsOwnSamples) {
+    auto out = OpenDummy();
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->deviceChannels(), 1);  // the game's sounds are mono, and so is the mixer it asks for
+    AudioClipPtr own = Tone("own", 1.0f, out->deviceRate(), out->deviceChannels());
+    AudioClipPtr other = Tone("other", 1.0f, out->deviceRate() / 2, out->deviceChannels());
+    struct Case {
+        const char* what;
+        AudioClipPtr clip;
+        float pitch;
+        bool converted;
+    } cases[] = {{"own speed", own, 1.0f, false},
+                 {"another pitch", own, 1.5f, true},
+                 {"another rate", other, 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = out->convertedBytes();
+        VoiceId v = out->Play(c.clip, 1.0f, c.pitch, false);
+        EXPECT_TRUE(out->IsPlaying(v));
+        EXPECT_EQ(out->convertedBytes() > before, c.converted);
+    }
+    // A clip that nobody else holds plays on: what is playing keeps its samples alive.
+    VoiceId loop = out->Play(Tone("looped", 0.5f, out->deviceRate(), 1), 1.0f, 1.0f, true);
+    SDL_Delay(20);
+    EXPECT_TRUE(out->IsPlaying(loop));
+    EXPECT_GT(out->PlaybackTime(loop), 0.0f);
+}
+
 TEST(SdlAudio, OneOutputAtATimeAndSilenceWithoutADevice) {
     auto first = OpenDummy();
     bool silent = false;
