@@ -1,6 +1,8 @@
 #include "scenes/ScreenParts.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -43,10 +45,38 @@ engine::Image* AddRounded(engine::GameObject& obj, engine::Color color, float co
     return image;
 }
 
+namespace {
+
+bool SameStyle(const art::PanelStyle& a, const art::PanelStyle& b) {
+    return a.top == b.top && a.bottom == b.bottom && a.border == b.border && a.cornerRadius == b.cornerRadius &&
+           a.borderWidth == b.borderWidth;
+}
+
+// A screen has rows of the same button in the same look, so a panel of one size and style is painted once
+// and its pixels shared by every picture that shows it, for as long as one does.
+engine::TexturePtr SharedPanel(int width, int height, const art::PanelStyle& style) {
+    struct Painted {
+        int width, height;
+        art::PanelStyle style;
+        std::weak_ptr<const engine::Texture> texture;
+    };
+    static std::vector<Painted> painted;
+    std::erase_if(painted, [](const Painted& p) { return p.texture.expired(); });
+    for (const Painted& p : painted) {
+        if (p.width != width || p.height != height || !SameStyle(p.style, style)) continue;
+        if (engine::TexturePtr texture = p.texture.lock()) return texture;
+    }
+    engine::TexturePtr texture = art::PanelWhenDrawn(width, height, style);
+    painted.push_back({width, height, style, texture});
+    return texture;
+}
+
+}  // namespace
+
 engine::Image* AddPanelPicture(engine::GameObject& obj, engine::Vec2 size, const art::PanelStyle& style) {
     auto* image = obj.AddComponent<engine::Image>();
     // Painted at half the canvas size: the picture's own pixels at the usual 540-pixel-wide window.
-    image->sprite = art::PanelWhenDrawn(std::max(8, int(size.x / 2)), std::max(8, int(size.y / 2)), style);
+    image->sprite = SharedPanel(std::max(8, int(size.x / 2)), std::max(8, int(size.y / 2)), style);
     return image;
 }
 
