@@ -62,7 +62,7 @@ private:
     };
     struct Chunk {
         std::weak_ptr<const AudioClip> clip;
-        AudioClipPtr borrowed;      // set when the chunk plays the clip's own samples
+        AudioClipPtr borrowed;     // set when the chunk plays the clip's own samples
         std::vector<int16_t> pcm;  // otherwise the converted copy it plays
         Mix_Chunk* chunk = nullptr;
     };

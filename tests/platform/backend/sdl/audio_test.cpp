@@ -113,9 +113,8 @@ TEST(SdlAudio, AClipInTheDevicesFormatPlaysFromItsOwnSamples) {
         AudioClipPtr clip;
         float pitch;
         bool converted;
-    } cases[] = {{"own speed", own, 1.0f, false},
-                 {"another pitch", own, 1.5f, true},
-                 {"another rate", other, 1.0f, true}};
+    } cases[] = {
+        {"own speed", own, 1.0f, false}, {"another pitch", own, 1.5f, true}, {"another rate", other, 1.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const size_t before = out->convertedBytes();
