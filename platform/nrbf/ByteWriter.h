@@ -21,14 +21,15 @@ public:
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
 
-    void Byte(uint8_t value) { *Room(1) = value, ++size_; }
-    void Record(RecordKind kind) { Byte(static_cast<uint8_t>(kind)); }
-    void Type(BinaryType type) { Byte(static_cast<uint8_t>(type)); }
-    void Primitive(PrimitiveType type) { Byte(static_cast<uint8_t>(type)); }
-    void Int32(int32_t value) { Little(static_cast<uint32_t>(value)); }
-    void Int64(int64_t value) { Little(static_cast<uint64_t>(value)); }
-    void Single(float value) { Little(std::bit_cast<uint32_t>(value)); }
-    void Bool(bool value) { Byte(value ? 1 : 0); }
+    // Inlined: out of line, the calls cost more than the stores they make.
+    [[gnu::always_inline]] void Byte(uint8_t value) { *Room(1) = value, ++size_; }
+    [[gnu::always_inline]] void Record(RecordKind kind) { Byte(static_cast<uint8_t>(kind)); }
+    [[gnu::always_inline]] void Type(BinaryType type) { Byte(static_cast<uint8_t>(type)); }
+    [[gnu::always_inline]] void Primitive(PrimitiveType type) { Byte(static_cast<uint8_t>(type)); }
+    [[gnu::always_inline]] void Int32(int32_t value) { Little(static_cast<uint32_t>(value)); }
+    [[gnu::always_inline]] void Int64(int64_t value) { Little(static_cast<uint64_t>(value)); }
+    [[gnu::always_inline]] void Single(float value) { Little(std::bit_cast<uint32_t>(value)); }
+    [[gnu::always_inline]] void Bool(bool value) { Byte(value ? 1 : 0); }
 
     // A length-prefixed string: the byte count in 7-bit groups, low group first, then the UTF-8 bytes.
     void Text(std::string_view text) {
@@ -46,9 +47,10 @@ public:
 private:
     [[gnu::always_inline]] uint8_t* Room(size_t count) {
         if (out_.size() - size_ < count) [[unlikely]]
-            out_.resize(std::max(out_.size() * 2, size_ + count));
+            Grow(count);
         return out_.data() + size_;
     }
+    [[gnu::cold, gnu::noinline]] void Grow(size_t count) { out_.resize(std::max(out_.size() * 2, size_ + count)); }
 
     template <class U>
     [[gnu::always_inline]] void Little(U value) {

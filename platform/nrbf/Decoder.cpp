@@ -34,8 +34,14 @@ struct Slot {
     ValueKind valueKind = ValueKind::Float;
     bool referenced = false;
     uint32_t index = 0;  // into the reader's list for its kind
+    uint32_t read = 0;   // the read that defined it: a slot of an earlier read is free
     size_t offset = 0;   // where its record starts
 };
+
+// Dictionaries, entry arrays and the comparer are there only to be referred to.
+bool NeedsReference(ObjectKind kind) {
+    return kind == ObjectKind::Dictionary || kind == ObjectKind::Array || kind == ObjectKind::Comparer;
+}
 
 struct Reference {
     int32_t id = 0;
@@ -90,6 +96,7 @@ struct Where {
 // only what the store keeps.
 struct Scratch {
     std::vector<Slot> slots;
+    uint32_t reads = 0;  // numbers the reads, so that the id table is never cleared
     std::vector<std::string_view> strings;
     std::vector<DictionaryRecord> dictionaries;
 
@@ -97,6 +104,10 @@ struct Scratch {
     void Trim() {
         constexpr size_t kKept = 4096;
         if (slots.capacity() > kKept) std::vector<Slot>().swap(slots);
+        if (reads == UINT32_MAX) {
+            slots.assign(slots.size(), Slot{});
+            reads = 0;
+        }
         if (strings.capacity() > kKept) std::vector<std::string_view>().swap(strings);
         if (dictionaries.capacity() > kKept) std::vector<DictionaryRecord>().swap(dictionaries);
     }
@@ -107,13 +118,13 @@ public:
     explicit Decoder(std::span<const uint8_t> bytes, Scratch& scratch)
         : in_(bytes),
           maxSlot_(bytes.size() / kBytesPerId + 8),
+          read_(++scratch.reads),
           slots_(scratch.slots),
           strings_(scratch.strings),
           dictionaries_(scratch.dictionaries) {
-        slots_.clear();
         strings_.clear();
         dictionaries_.clear();
-        slots_.reserve(kReservedIds);
+        slots_.resize(std::max(slots_.size(), std::min(maxSlot_ + 1, kReservedIds)));
     }
 
     SaveData Run() {
@@ -167,7 +178,7 @@ private:
 
     Slot* Find(int32_t id) {
         size_t index = SlotIndex(id);
-        if (index >= slots_.size() || slots_[index].kind == ObjectKind::None) return nullptr;
+        if (index >= slots_.size() || slots_[index].read != read_) return nullptr;
         return &slots_[index];
     }
 
@@ -178,11 +189,19 @@ private:
                [&] { return name() + (entry ? " of an entry is not negative" : " is not a positive object id"); });
         size_t slot = SlotIndex(id.id);
         Expect(slot <= maxSlot_, id.offset, [&] { return name() + " is too large for a file of this size"; });
-        if (slot >= slots_.size()) slots_.resize(slot + 1);
-        Expect(slots_[slot].kind == ObjectKind::None, id.offset, [&] {
+        if (slot >= slots_.size()) Grow(slot);
+        Expect(slots_[slot].read != read_, id.offset, [&] {
             return name() + " is defined twice (first at byte " + std::to_string(slots_[slot].offset) + ")";
         });
-        slots_[slot] = Slot{kind, valueKind, false, static_cast<uint32_t>(index), recordOffset};
+        slots_[slot] = Slot{kind, valueKind, false, static_cast<uint32_t>(index), read_, recordOffset};
+        if (NeedsReference(kind)) ++unreferenced_;
+    }
+
+    // The table grows by doubling, never past the largest id the file can hold, so that a run of new ids
+    // costs one clear of the table's new part rather than one resize each.
+    void Grow(size_t slot) {
+        size_t size = std::max(slot + 1, std::min(maxSlot_ + 1, 2 * slots_.size()));
+        slots_.resize(size);
     }
 
     Slot& Resolve(Reference ref, ObjectKind kind, ValueKind valueKind, const Where& where, bool unique) {
@@ -195,6 +214,7 @@ private:
         });
         Expect(!(unique && slot->referenced), ref.offset,
                [&] { return target() + ", which another member already refers to"; });
+        if (!slot->referenced) --unreferenced_;
         slot->referenced = true;
         return *slot;
     }
@@ -346,8 +366,9 @@ private:
         std::string_view name = in_.Text("the array's element class");
         std::optional<ValueKind> kind = FindKind(name, &KindNames::pair);
         Expect(kind.has_value(), nameAt, [&] { return "unexpected array element class " + Quote(name); });
-        // Each entry takes an id and most bring a string with another: room for them all at once.
-        slots_.reserve(std::min(maxSlot_ + 1, slots_.size() + 2 * static_cast<size_t>(length) + 2));
+        // Each entry takes an id and most bring a string with another: the table sized for them all at once.
+        size_t wanted = std::min(maxSlot_ + 1, SlotIndex(id.id) + 2 * static_cast<size_t>(length) + 2);
+        if (wanted > slots_.size()) slots_.resize(wanted);
         WithKind(*kind, [&](auto type) {
             using V = typename decltype(type)::type;
             auto& arrays = std::get<FewOf<Dictionary<V>>>(arrays_);
@@ -447,10 +468,10 @@ private:
                 target.RestoreCounters(record.version, record.hashSize);
             });
         }
-        for (size_t id = 0; id < slots_.size(); ++id) {
+        // Only a bad file leaves one unreferenced: then the first by id is named.
+        for (size_t id = 0; unreferenced_ != 0 && id < slots_.size(); ++id) {
             const Slot& slot = slots_[id];
-            bool needsReference = slot.kind == ObjectKind::Dictionary || slot.kind == ObjectKind::Array ||
-                                  slot.kind == ObjectKind::Comparer;
+            bool needsReference = slot.read == read_ && NeedsReference(slot.kind);
             Expect(!needsReference || slot.referenced, slot.offset,
                    [&] { return Describe(slot) + " with id " + std::to_string(id) + " is never referred to"; });
         }
@@ -473,6 +494,8 @@ private:
 
     ByteReader in_;
     const size_t maxSlot_;  // the largest id a file of this size can hold
+    const uint32_t read_;
+    size_t unreferenced_ = 0;  // defined objects that nothing has referred to yet
     int32_t rootId_ = 0;
     int32_t libraryId_ = 0;
     std::vector<Slot>& slots_;  // by the id's absolute value

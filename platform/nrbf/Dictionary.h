@@ -5,7 +5,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,6 +19,7 @@ namespace nrbf {
 template <class V>
 class Dictionary {
 public:
+    using Value = V;
     struct Entry {
         std::string key;
         V value;
@@ -100,7 +101,32 @@ private:
         }
     }
 
-    static size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    // Keys are short: eight bytes at a time through a multiply, then a final mix so that the low bits the
+    // index looks at depend on every byte. The library's hash was a twentieth of a save file's read.
+    static size_t Hash(std::string_view key) {
+        constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+        uint64_t h = key.size() * kMul;
+        const char* p = key.data();
+        size_t left = key.size();
+        for (; left >= 8; p += 8, left -= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            h = (std::rotl(h, 23) ^ word) * kMul;
+        }
+        // The last bytes in fixed-size loads, which overlap when fewer than eight are left.
+        if (left >= 4) {
+            uint32_t low, high;
+            std::memcpy(&low, p, sizeof low);
+            std::memcpy(&high, p + left - 4, sizeof high);
+            h = (std::rotl(h, 23) ^ (low | uint64_t{high} << 32)) * kMul;
+        } else if (left > 0) {
+            auto byte = [p](size_t i) { return uint64_t{static_cast<uint8_t>(p[i])}; };
+            h = (std::rotl(h, 23) ^ (byte(0) | byte(left / 2) << 8 | byte(left - 1) << 16)) * kMul;
+        }
+        h ^= h >> 32;
+        h *= 0xD6E8FEB86659FD93ull;
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
 
     size_t IndexOf(std::string_view key, size_t hash) const {
         if (slots_.empty()) return kAbsent;

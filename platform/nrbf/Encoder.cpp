@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/nrbf/ByteWriter.h"
 #include "platform/nrbf/Format.h"
@@ -179,10 +180,16 @@ private:
     std::array<int32_t, kKindCount> arrayIds_{};
 };
 
-// The class and member names take about 4 KB; each entry adds its texts and about 30 bytes of records.
-size_t EstimateSize(const SaveData& data) {
-    size_t size = 4096 + 2048;
+// Enough room for the whole stream, so that the writer never grows its buffer: growing copied the stream
+// and cleared twice its room, which cost more than the writing. The records and names every stream holds
+// take 3.6 KB; a dictionary with entries adds its array's member, the array record and its first entry's
+// class (its class names and about 64 bytes); an entry adds its texts and at most 32 bytes of records.
+size_t RoomFor(const SaveData& data) {
+    size_t size = 4096;
     auto add = [&size](const auto& dictionary) {
+        if (dictionary.HashSize() == 0) return;  // no entry array
+        const KindNames& names = NamesOf(KindOf<typename std::decay_t<decltype(dictionary)>::Value>());
+        size += names.pairArray.size() + 2 * names.pair.size() + 64;
         for (const auto& entry : dictionary) size += entry.key.size() + 32;
     };
     add(data.FloatValues);
@@ -190,7 +197,7 @@ size_t EstimateSize(const SaveData& data) {
     add(data.StringValues);
     add(data.BoolValues);
     add(data.IntValues);
-    for (const auto& entry : data.StringValues) size += entry.value.size();
+    for (const auto& entry : data.StringValues) size += entry.value.size() + 16;
     return size;
 }
 
@@ -198,7 +205,7 @@ size_t EstimateSize(const SaveData& data) {
 
 std::vector<uint8_t> Encode(const SaveData& data) {
     std::vector<uint8_t> out;
-    out.reserve(EstimateSize(data));
+    out.reserve(RoomFor(data));
     Encoder(out).Run(data);
     return out;
 }
