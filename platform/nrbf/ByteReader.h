@@ -34,9 +34,9 @@ public:
         Need(1, what);
         return bytes_[pos_++];
     }
-    int32_t Int32(std::string_view what) { return static_cast<int32_t>(Little<uint32_t>(what)); }
-    int64_t Int64(std::string_view what) { return static_cast<int64_t>(Little<uint64_t>(what)); }
-    float Single(std::string_view what) { return std::bit_cast<float>(Little<uint32_t>(what)); }
+    [[gnu::always_inline]] int32_t Int32(std::string_view what) { return static_cast<int32_t>(Little<uint32_t>(what)); }
+    [[gnu::always_inline]] int64_t Int64(std::string_view what) { return static_cast<int64_t>(Little<uint64_t>(what)); }
+    [[gnu::always_inline]] float Single(std::string_view what) { return std::bit_cast<float>(Little<uint32_t>(what)); }
 
     // A length-prefixed string, as raw bytes. The length must be minimally encoded and fit in the bytes left.
     // Names and keys are short, so their one-byte length is read here and anything else out of line.

@@ -142,9 +142,15 @@ private:
     [[noreturn]] static void Fail(size_t offset, std::string message) { ByteReader::Fail(offset, std::move(message)); }
 
     // Messages are built only on failure: a good file costs no string work.
+    // The message is built out of line, so that the checks of a good file stay small and inline.
     template <class Message>
-    static void Expect(bool condition, size_t offset, Message&& message) {
-        if (!condition) Fail(offset, message());
+    [[gnu::always_inline]] static void Expect(bool condition, size_t offset, Message&& message) {
+        if (!condition) [[unlikely]]
+            FailWith(offset, message);
+    }
+    template <class Message>
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailWith(size_t offset, Message& message) {
+        Fail(offset, message());
     }
 
     static void ExpectRecord(size_t offset, uint8_t kind, RecordKind expected, const Where& where) {

@@ -87,9 +87,10 @@ public:
 private:
     static constexpr size_t kAbsent = SIZE_MAX;
 
+    // Without member initialisers, so that a new index is cleared in one go rather than slot by slot.
     struct Slot {
-        uint32_t entry = 0;  // the entry's index + 1; 0 for a free slot
-        uint32_t hash = 0;
+        uint32_t entry;  // the entry's index + 1; 0 for a free slot
+        uint32_t hash;
     };
 
     // Floats compare by their bits, so that NaN equals itself and -0 differs from 0, as in the file.
