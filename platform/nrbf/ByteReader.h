@@ -62,6 +62,14 @@ public:
         return text;
     }
 
+    // Steps over `expected` when the next bytes are exactly it; otherwise reads nothing.
+    bool SkipIfNext(std::string_view expected) {
+        if (Remaining() < expected.size() || std::memcmp(bytes_.data() + pos_, expected.data(), expected.size()) != 0)
+            return false;
+        pos_ += expected.size();
+        return true;
+    }
+
 private:
     [[gnu::always_inline]] void Need(size_t count, std::string_view what) const {
         if (Remaining() < count) [[unlikely]]

@@ -226,7 +226,8 @@ private:
     }
 
     // Reads a member list with its types: `shape`, or from `required` members on a prefix of it.
-    size_t ReadMembers(std::string_view owner, std::span<const MemberShape> shape, size_t required) {
+    size_t ReadMembers(std::string_view owner, std::span<const MemberShape> shape, size_t required,
+                       std::span<const std::string> known = {}) {
         size_t at = in_.Offset();
         int32_t count = in_.Int32("a member count");
         bool fits = count >= static_cast<int32_t>(required) && count <= static_cast<int32_t>(shape.size());
@@ -236,6 +237,7 @@ private:
             return std::string(owner) + " has " + std::to_string(count) + " members, expected " + wanted;
         });
         auto members = shape.first(static_cast<size_t>(count));
+        if (!known.empty() && in_.SkipIfNext(known[members.size()])) return members.size();
         for (const MemberShape& member : members) ExpectText(Where{owner, {}, "a member name of "}, member.name);
         for (const MemberShape& member : members) {
             at = in_.Offset();
@@ -299,7 +301,8 @@ private:
         Define(id, at, ObjectKind::Root, ValueKind::Float, 0);
         ExpectText(Where{"the root class"}, kRootClass);
         static const std::array<MemberShape, kKindCount> kRootShape = RootMembers();
-        ReadMembers(kRootClass, kRootShape, kRootShape.size());
+        static const auto kRootBytes = MemberBytesByCount(kRootShape);
+        ReadMembers(kRootClass, kRootShape, kRootShape.size(), kRootBytes);
         ExpectInt32("the root's library id", libraryId_);
         for (size_t i = 0; i < kKindCount; ++i) rootMembers_[i] = ReadReference(Where{kRootClass, kKinds[i].member});
     }
@@ -340,7 +343,14 @@ private:
         Define(id, at, ObjectKind::Dictionary, kind, dictionaries_.size());
         std::string_view owner = NamesOf(kind).member;
         auto shape = DictionaryMembers(kind);
-        size_t count = ReadMembers(owner, shape, shape.size() - 1);
+        static const auto kBytes = [] {
+            std::array<decltype(MemberBytesByCount(DictionaryMembers(ValueKind{}))), kKindCount> bytes;
+            for (size_t i = 0; i < kKindCount; ++i) {
+                bytes[i] = MemberBytesByCount(DictionaryMembers(static_cast<ValueKind>(i)));
+            }
+            return bytes;
+        }();
+        size_t count = ReadMembers(owner, shape, shape.size() - 1, kBytes[static_cast<size_t>(kind)]);
         DictionaryRecord record;
         record.kind = kind;
         record.version = in_.Int32("Version");
@@ -399,7 +409,8 @@ private:
                 id = ReadId("an entry id");
                 ExpectText(Where{"the entry class"}, names.pair);
                 auto shape = EntryMembers(KindOf<V>());
-                ReadMembers(kOwner, shape, shape.size());
+                static const auto kBytes = MemberBytesByCount(shape);
+                ReadMembers(kOwner, shape, shape.size(), kBytes);
                 metadataId = id.id;
             } else {
                 ExpectRecord(at, kind, RecordKind::ClassWithId, Where{kOwner});

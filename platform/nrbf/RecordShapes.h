@@ -3,6 +3,8 @@
 // by one of its class names.
 #include <array>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/nrbf/Format.h"
@@ -37,6 +39,34 @@ inline std::array<MemberShape, kKindCount> RootMembers() {
         members[i] = MemberShape{kKinds[i].member, BinaryType::SystemClass, PrimitiveType::Int32, kKinds[i].dictionary};
     }
     return members;
+}
+
+// The bytes that follow a member count of `members.size()` in a good file: the names, the types and the
+// types' details. As the lengths must be minimally encoded, a list reads without fault exactly when its
+// bytes are these, so a good file's lists are matched whole and only a bad one is read member by member.
+inline std::string MemberBytes(std::span<const MemberShape> members) {
+    std::string bytes;
+    auto text = [&bytes](std::string_view text) {
+        size_t length = text.size();
+        for (; length >= 0x80; length >>= 7) bytes += static_cast<char>(length | 0x80);
+        bytes += static_cast<char>(length);
+        bytes += text;
+    };
+    for (const MemberShape& member : members) text(member.name);
+    for (const MemberShape& member : members) bytes += static_cast<char>(member.type);
+    for (const MemberShape& member : members) {
+        if (member.type == BinaryType::Primitive) bytes += static_cast<char>(member.primitive);
+        if (member.type == BinaryType::SystemClass) text(member.className);
+    }
+    return bytes;
+}
+
+// MemberBytes of each prefix of `shape`, by its length.
+template <size_t N>
+std::array<std::string, N + 1> MemberBytesByCount(const std::array<MemberShape, N>& shape) {
+    std::array<std::string, N + 1> bytes;
+    for (size_t count = 0; count <= N; ++count) bytes[count] = MemberBytes(std::span(shape).first(count));
+    return bytes;
 }
 
 // The value type whose `field` name is `name`.
