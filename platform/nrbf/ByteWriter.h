@@ -44,6 +44,12 @@ public:
         size_ = static_cast<size_t>(at + text.size() - out_.data());
     }
 
+    // Bytes as they stand, such as a member list laid out once.
+    void Bytes(std::string_view bytes) {
+        std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        size_ += bytes.size();
+    }
+
 private:
     [[gnu::always_inline]] uint8_t* Room(size_t count) {
         if (out_.size() - size_ < count) [[unlikely]]

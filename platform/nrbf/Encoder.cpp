@@ -8,6 +8,7 @@
 #include "platform/nrbf/ByteWriter.h"
 #include "platform/nrbf/Format.h"
 #include "platform/nrbf/ObjectIds.h"
+#include "platform/nrbf/RecordShapes.h"
 
 namespace nrbf {
 namespace {
@@ -56,10 +57,9 @@ private:
         w_.Record(RecordKind::ClassWithMembersAndTypes);
         w_.Int32(rootId);
         w_.Text(kRootClass);
+        static const std::string kMembers = MemberBytes(RootMembers());
         w_.Int32(kKindCount);
-        for (const KindNames& kind : kKinds) w_.Text(kind.member);
-        for (size_t i = 0; i < kKindCount; ++i) w_.Type(BinaryType::SystemClass);
-        for (const KindNames& kind : kKinds) w_.Text(kind.dictionary);
+        w_.Bytes(kMembers);
         w_.Int32(libraryId_);
         for (size_t kind = 0; kind < kKindCount; ++kind) {
             dictionaryIds_[kind] = ids_.New(ObjectIds::Dictionary(kind));
@@ -76,16 +76,10 @@ private:
         w_.Record(RecordKind::SystemClassWithMembersAndTypes);
         w_.Int32(dictionaryIds_[kind]);
         w_.Text(kKinds[kind].dictionary);
+        // The three members of a dictionary that never held an entry, or all four.
+        static const auto kMembers = MemberBytesByCount(DictionaryMembers(KindOf<V>()));
         w_.Int32(static_cast<int32_t>(memberCount));
-        for (size_t i = 0; i < memberCount; ++i) w_.Text(kDictionaryMembers[i]);
-        w_.Type(BinaryType::Primitive);
-        w_.Type(BinaryType::SystemClass);
-        w_.Type(BinaryType::Primitive);
-        if (hasPairs) w_.Type(BinaryType::SystemClass);
-        w_.Primitive(PrimitiveType::Int32);
-        w_.Text(kComparerClass);
-        w_.Primitive(PrimitiveType::Int32);
-        if (hasPairs) w_.Text(kKinds[kind].pairArray);
+        w_.Bytes(kMembers[memberCount]);
 
         w_.Int32(dictionary.Version());
         if (comparerId_ == 0) {
@@ -125,7 +119,7 @@ private:
             int32_t elementId = ids_.Element();
             if (metadataId == 0) {
                 metadataId = elementId;
-                PairClass(names, elementId);
+                PairClass(KindOf<V>(), elementId);
             } else {
                 w_.Record(RecordKind::ClassWithId);
                 w_.Int32(elementId);
@@ -136,15 +130,17 @@ private:
         }
     }
 
-    void PairClass(const KindNames& names, int32_t elementId) {
+    void PairClass(ValueKind kind, int32_t elementId) {
         w_.Record(RecordKind::SystemClassWithMembersAndTypes);
         w_.Int32(elementId);
-        w_.Text(names.pair);
+        w_.Text(NamesOf(kind).pair);
+        static const std::array<std::string, kKindCount> kMembers = [] {
+            std::array<std::string, kKindCount> members;
+            for (size_t i = 0; i < kKindCount; ++i) members[i] = MemberBytes(EntryMembers(static_cast<ValueKind>(i)));
+            return members;
+        }();
         w_.Int32(2);
-        for (std::string_view member : kPairMembers) w_.Text(member);
-        w_.Type(BinaryType::String);
-        w_.Type(names.valueType);
-        if (names.valueType == BinaryType::Primitive) w_.Primitive(names.primitive);
+        w_.Bytes(kMembers[static_cast<size_t>(kind)]);
     }
 
     void Value(float value) { w_.Single(value); }
