@@ -188,7 +188,10 @@ private:
         return &slots_[index];
     }
 
-    void Define(Reference id, size_t recordOffset, ObjectKind kind, ValueKind valueKind, size_t index) {
+    // Every record comes through here, most of them twice (an entry and its key): inlined, as a call cost more
+    // than its checks.
+    [[gnu::always_inline]] void Define(Reference id, size_t recordOffset, ObjectKind kind, ValueKind valueKind,
+                                       size_t index) {
         auto name = [&] { return "id " + std::to_string(id.id); };
         bool entry = kind == ObjectKind::Entry;
         Expect(entry ? id.id < 0 : id.id > 0, id.offset,
