@@ -16,15 +16,12 @@ namespace {
 
 using engine::Vec3;
 
-// A wall of sky far behind the island, light at the horizon and deep blue overhead.
-engine::MeshPtr SkyMesh() {
-    static engine::MeshPtr mesh = [] {
-        const float w = 90, h = 80;
-        std::vector<art::Vec2> outline = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
-        auto colors = art::VerticalGradient(art::Rgb(0.86f, 0.93f, 0.98f), art::Rgb(0.2f, 0.46f, 0.86f), -10, 50);
-        return art::Share(art::Plate(outline, {0, 0}, 0.01f, colors));
-    }();
-    return mesh;
+// A wall of sky, light at the horizon and deep blue overhead, from `from` to `to` along its width.
+engine::MeshPtr SkyWall(float from, float to) {
+    const float h = 80;
+    std::vector<art::Vec2> outline = {{from, -h}, {to, -h}, {to, h}, {from, h}};
+    auto colors = art::VerticalGradient(art::Rgb(0.86f, 0.93f, 0.98f), art::Rgb(0.2f, 0.46f, 0.86f), -10, 50);
+    return art::Share(art::Plate(outline, {0, 0}, 0.01f, colors));
 }
 
 engine::GameObject* AddMesh(engine::Engine& engine, const char* name, engine::MeshPtr mesh, Vec3 position,
@@ -56,7 +53,19 @@ void AddCameraAndLight(engine::Engine& engine) {
 }
 
 void AddBackdrop(engine::Engine& engine) {
-    AddMesh(engine, "Sky", SkyMesh(), {0, 0, -70}, false, true);
+    // Sky on every side, as the camera turns all the way round on its trip to the shop: walls 70 from the
+    // middle, each reaching just to the next (the shop's own wall is the one at +x), so that none is drawn
+    // over another and the horizon runs on unbroken round the corners.
+    AddMesh(engine, "Sky", SkyWall(-70, 70), {0, 0, -70}, false, true);
+    struct Side {
+        const char* name;
+        Vec3 at;
+        float yaw;
+    };
+    for (const Side& side : {Side{"SkyLeft", {-70, 0, 0}, 90}, Side{"SkyFront", {0, 0, 70}, 180}})
+        AddMesh(engine, side.name, SkyWall(-70, 70), side.at, false, true)
+            ->transform()
+            .setLocalRotation(engine::Quat::AngleAxis(side.yaw, Vec3::up()));
     // Reaching the sky wall and no further, so the sea's far edge is the horizon.
     AddMesh(engine, "Sea", art::MakeRippledWaterMesh(140), kWrapperPosition + Vec3{0, art::kWaterLevel, 0}, true, true);
     AddMesh(engine, "Island", art::MakeIslandMesh(), kWrapperPosition);

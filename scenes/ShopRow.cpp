@@ -13,11 +13,12 @@ using engine::Vec3;
 // The shop island's ground is the display eggs' height, so its nests hold them.
 constexpr Vec3 kShopIslandPosition{11, -2, 0};
 
-// The camera at the shop looks along +x: a wall of sky far beyond the row, facing back at it.
+// The camera at the shop looks along +x: a wall of sky far beyond the row, facing back at it. It is the
+// east side of the main scene's walls of sky, so it spans z from -70 to 70 (its middle stands at z = 4.5).
 engine::MeshPtr ShopSkyMesh() {
     static engine::MeshPtr mesh = [] {
-        const float w = 90, h = 80;
-        std::vector<art::Vec2> outline = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+        const float from = -70 - 4.5f, to = 70 - 4.5f, h = 80;
+        std::vector<art::Vec2> outline = {{from, -h}, {to, -h}, {to, h}, {from, h}};
         auto colors = art::VerticalGradient(art::Rgb(0.86f, 0.93f, 0.98f), art::Rgb(0.2f, 0.46f, 0.86f), -10, 50);
         return art::Share(art::Plate(outline, {0, 0}, 0.01f, colors));
     }();
