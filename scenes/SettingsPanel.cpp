@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "scenes/ScreenParts.h"
-#include "scenes/animation/AnimatorControllers.h"
+#include "scenes/SlidePanel.h"
 #include "ui/SettingsView.h"
 #include "ui/widgets/LocalizedText.h"
 #include "ui/widgets/SlideUpView.h"
@@ -20,12 +18,10 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-using engine::Vec3;
 using namespace parts;
 
-// Canvas units. The panel stands on the bottom edge; hidden, it waits its own height and more below it.
+// Canvas units.
 constexpr float kPanelHeight = 1420;
-constexpr Vec3 kHiddenOffset{0, -(kPanelHeight + 160), 0};
 constexpr float kRowWidth = 940;
 constexpr float kLabelWidth = 540;
 constexpr Vec2 kToggleSize{260, 110};
@@ -129,28 +125,6 @@ void AddSaveTransfer(engine::GameObject& panel, SettingsView& view, float y) {
     pasteText->gameObject().AddComponent<LocalizedText>()->key = "SETTINGS_PASTE_SAVE";
 }
 
-void AddTitle(engine::GameObject& panel) {
-    const Place place = At({0.5f, 1}, {0, -40}, {760, 110});
-    Place shadow = place;
-    shadow.position = shadow.position + Vec2{4, -5};
-    for (int front = 0; front < 2; ++front) {
-        engine::Text* title =
-            AddLabel(*AddChild(panel, front ? "TitleFront" : "Title", front ? place : shadow), "", 80);
-        title->color = front ? Color{1.0f, 0.8f, 0.26f, 1} : Color{0.55f, 0.32f, 0.14f, 1};
-        auto* localized = title->gameObject().AddComponent<LocalizedText>();
-        localized->key = "SETTINGS_TITLE";
-        localized->upperCase = true;
-    }
-}
-
-engine::Button* AddCloseButton(engine::GameObject& panel) {
-    engine::GameObject* obj = AddChild(panel, "SettingsCloseButton", At({1, 1}, {-28, -28}, {110, 110}));
-    auto* image = obj->AddComponent<engine::Image>();
-    image->sprite = art::IconWhenDrawn(art::IconKind::Close);
-    image->preserveAspect = true;
-    return obj->AddComponent<engine::Button>();
-}
-
 // A gear drawn with the font's own glyph over a round back, as the sound button beside the counters has.
 engine::Button* AddOpenButton(engine::GameObject& mainLayer) {
     engine::GameObject* obj = AddChild(mainLayer, "SettingsButton", At({0, 1}, kOpenButtonPosition, kOpenButtonSize));
@@ -183,24 +157,12 @@ void AddPanelBody(engine::GameObject& panel, SettingsView& view) {
 void AddSettingsPanel(engine::Engine& engine, engine::GameObject& mainLayer) {
     engine::Button* open = AddOpenButton(mainLayer);
 
-    // Over the main screen, beside the tap power panel's canvas: no tap reaches the egg while it is up.
-    engine::GameObject* canvas = engine.CreateObject("SettingsCanvas");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
-    engine::GameObject* panel =
-        AddChild(*canvas, "SettingsPanel", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, kPanelHeight}});
-    AddPanelPicture(*panel, {1040, kPanelHeight}, CreamPanel())->raycastTarget = true;
-    auto* animator = panel->AddComponent<engine::Animator>(controllers::SlidePanel(kHiddenOffset));
-    animator->applyRootMotion = false;
-
-    auto* slide = panel->AddComponent<SlideUpView>();
-    slide->sleepWhenHidden = true;
-    slide->animator = animator;
-    slide->buttonClose = AddCloseButton(*panel);
-    AddTitle(*panel);
+    SlideUpView& slide = AddSlidePanel(engine, {"Settings", kPanelHeight, "SETTINGS_TITLE"});
+    engine::GameObject* panel = &slide.gameObject();
 
     auto* view = panel->AddComponent<SettingsView>();
     view->openButton = open;
-    view->panel = slide;
+    view->panel = &slide;
     AddPanelBody(*panel, *view);
 }
 

@@ -1,12 +1,10 @@
 #include "scenes/StatisticsPanel.h"
 
-#include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "scenes/ScreenParts.h"
-#include "scenes/animation/AnimatorControllers.h"
+#include "scenes/SlidePanel.h"
 #include "ui/StatisticsView.h"
 #include "ui/widgets/LocalizedText.h"
 #include "ui/widgets/SlideUpView.h"
@@ -16,7 +14,6 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-using engine::Vec3;
 using namespace parts;
 
 // Canvas units. The button stands in the top left corner beside the settings button (36 from the edge, 120
@@ -24,7 +21,6 @@ using namespace parts;
 constexpr Vec2 kButtonSize{120, 120};
 constexpr Vec2 kButtonPosition{36 + 120 + 24, -30};
 constexpr float kPanelHeight = 1160;
-constexpr Vec3 kHiddenOffset{0, -(kPanelHeight + 160), 0};
 constexpr Vec2 kRowSize{940, 130};
 constexpr float kFirstRowY = -200, kRowStep = 148;
 // The figure takes the right part of a row: wide enough for the longest count, "9,22 квинтлн ч", and the
@@ -63,49 +59,17 @@ engine::Text* AddRow(engine::GameObject& panel, const char* name, const char* ke
     return text;
 }
 
-void AddTitle(engine::GameObject& panel) {
-    const Place place = At({0.5f, 1}, {0, -40}, {760, 110});
-    Place shadow = place;
-    shadow.position = shadow.position + Vec2{4, -5};
-    for (auto [name, at, color] : {std::tuple{"Title", shadow, Color{0.55f, 0.32f, 0.14f, 1}},
-                                   std::tuple{"TitleFront", place, Color{1.0f, 0.8f, 0.26f, 1}}}) {
-        engine::GameObject* obj = AddChild(panel, name, at);
-        AddLabel(*obj, "", 80)->color = color;
-        auto* localized = obj->AddComponent<LocalizedText>();
-        localized->key = "STATS_TITLE";
-        localized->upperCase = true;
-    }
-}
-
-engine::Button* AddCloseButton(engine::GameObject& panel) {
-    engine::GameObject* obj = AddChild(panel, "StatisticsCloseButton", At({1, 1}, {-28, -28}, {110, 110}));
-    auto* image = obj->AddComponent<engine::Image>();
-    image->sprite = art::IconWhenDrawn(art::IconKind::Close);
-    image->preserveAspect = true;
-    return obj->AddComponent<engine::Button>();
-}
-
 }  // namespace
 
 void AddStatisticsPanel(engine::Engine& engine, engine::GameObject& mainLayer) {
     engine::Button* open = AddOpenButton(mainLayer);
 
-    engine::GameObject* canvas = engine.CreateObject("StatisticsCanvas");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
-    engine::GameObject* panel =
-        AddChild(*canvas, "StatisticsPanel", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, kPanelHeight}});
-    // The sheet takes the presses that land on it, so nothing under it is pressed through it.
-    AddPanelPicture(*panel, {1040, kPanelHeight}, CreamPanel())->raycastTarget = true;
-    auto* slide = panel->AddComponent<SlideUpView>();
-    slide->sleepWhenHidden = true;
-    slide->animator = panel->AddComponent<engine::Animator>(controllers::SlidePanel(kHiddenOffset));
-    slide->animator->applyRootMotion = false;
-    slide->buttonClose = AddCloseButton(*panel);
-    slide->_bodyContainer = panel;
-    AddTitle(*panel);
+    SlideUpView& slide = AddSlidePanel(engine, {"Statistics", kPanelHeight, "STATS_TITLE"});
+    slide._bodyContainer = &slide.gameObject();
+    engine::GameObject* panel = &slide.gameObject();
 
     auto* view = panel->AddComponent<StatisticsView>();
-    view->view = slide;
+    view->view = &slide;
     view->openButton = open;
     view->tapsText = AddRow(*panel, "Taps", "STATS_TAPS", 0);
     view->coinsText = AddRow(*panel, "CoinsEarned", "STATS_COINS_EARNED", 1);

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Runner.h"
 #include "persistence/SaveFile.h"
+#include "platform/backend/headless/HeadlessFrontEnd.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
@@ -39,6 +41,16 @@ struct FreshProcess {
     FreshProcess(const FreshProcess&) = delete;
     FreshProcess& operator=(const FreshProcess&) = delete;
 };
+
+// Plays `o`'s script headless, as the program would: the run's exit code, or 2 when it cannot start.
+inline int PlayHeadless(app::Options o) {
+    o.headless = true;
+    app::Runner runner(o);
+    std::string error;
+    if (!runner.Prepare(&error)) return 2;
+    engine::HeadlessFrontEnd fe;
+    return runner.Run(fe);
+}
 
 inline void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

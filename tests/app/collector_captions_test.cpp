@@ -25,6 +25,7 @@
 #include "platform/sdk/testing/FakeAnalytics.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextFit.h"
 #include "ui/SaveTransfer.h"
 #include "ui/SettingsView.h"
 
@@ -70,22 +71,7 @@ protected:
         Frames(1);
     }
     // Every text drawn now that runs out of its box, by its text.
-    std::vector<std::string> Overflowing() {
-        engine::Application& app = engine_->application();
-        engine::DrawList list = engine::BuildDrawList(*engine_, app.screenWidth, app.screenHeight);
-        std::vector<std::string> out;
-        for (const engine::DrawCommand& c : list.commands) {
-            if (c.kind != engine::DrawCommand::Kind::Text || c.text.text.empty()) continue;
-            const engine::DrawText& t = c.text;
-            engine::TextBox box{
-                int(t.rectSize.x), int(t.rectSize.y), int(std::lround(t.fontSize)), t.bold, t.wrap, t.align};
-            engine::TextBlock block = engine::LayoutText(t.text, box, fonts_);
-            if (block.width > box.width + 1 || block.height > box.height + 1)
-                out.push_back(t.text + " (" + std::to_string(block.width) + "x" + std::to_string(block.height) +
-                              " in " + std::to_string(box.width) + "x" + std::to_string(box.height) + ")");
-        }
-        return out;
-    }
+    std::vector<std::string> Overflowing() { return textfit::Overflowing(*engine_, fonts_); }
     bool FontAvailable() { return fonts_.Get({24, false, false}) != nullptr; }
 
     std::shared_ptr<sdk::testing::FakeAdsProvider> ads_ = std::make_shared<sdk::testing::FakeAdsProvider>();

@@ -12,11 +12,11 @@
 
 #include "app/Runner.h"
 #include "collectors/RewardTimeText.h"
-#include "platform/backend/headless/HeadlessFrontEnd.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/nrbf/Decoder.h"
 #include "platform/nrbf/Encoder.h"
 #include "platform/nrbf/Ops.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -76,16 +76,11 @@ protected:
         const std::string path = data.File("script.txt");
         std::ofstream(path) << script;
         app::Options o;
-        o.headless = true;
         o.scriptPath = path;
         o.dataDir = data.path();
         o.seed = 3;
         o.now = kNow;
-        app::Runner runner(o);
-        std::string error;
-        if (!runner.Prepare(&error)) return 2;
-        engine::HeadlessFrontEnd fe;
-        return runner.Run(fe);
+        return apptest::PlayHeadless(o);
     }
 
     TempDir data{"collector-scenario"};

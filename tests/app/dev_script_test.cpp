@@ -8,8 +8,8 @@
 
 #include "app/Runner.h"
 #include "app/Script.h"
-#include "platform/backend/headless/HeadlessFrontEnd.h"
 #include "platform/nrbf/Decoder.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -54,17 +54,12 @@ std::optional<int> SavedInt(const std::string& path, const std::string& key) {
 int RunGame(const TempDir& dir, const std::string& script, bool dev) {
     dir.Write("script.txt", script);
     app::Options o;
-    o.headless = true;
     o.dev = dev;
     o.scriptPath = dir.File("script.txt");
     o.dataDir = dir.path();
     o.seed = 1;
     o.now = 1797982510.0;
-    app::Runner runner(o);
-    std::string error;
-    if (!runner.Prepare(&error)) return 2;
-    engine::HeadlessFrontEnd fe;
-    return runner.Run(fe);
+    return apptest::PlayHeadless(o);
 }
 
 TEST(DevScript, ADeveloperRunAddsCoinsThroughTheScriptAndThePanel) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/Runner.h"
-#include "platform/backend/headless/HeadlessFrontEnd.h"
 #include "platform/engine/StaticReset.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -26,16 +26,11 @@ protected:
         const std::string path = data.File("script.txt");
         std::ofstream(path) << script;
         app::Options o;
-        o.headless = true;
         o.scriptPath = path;
         o.dataDir = data.path();
         o.seed = 3;
         o.now = kNow;
-        app::Runner runner(o);
-        std::string error;
-        if (!runner.Prepare(&error)) return 2;
-        engine::HeadlessFrontEnd fe;
-        return runner.Run(fe);
+        return apptest::PlayHeadless(o);
     }
     // The dumped object at that path of the main scene.
     nlohmann::json Dumped(const std::string& file, const std::string& path) {

@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/TextLayout.h"
 #include "platform/engine/render/FrameBuilder.h"
 #include "platform/engine/ui/Text.h"
+#include "tests/support/TextFit.h"
 #include "tests/ui/UiScene.h"
 
 namespace ui_test {
@@ -24,22 +25,7 @@ constexpr int kMax = std::numeric_limits<int>::max();
 class WelcomeBackFit : public UiScene, public ::testing::WithParamInterface<int> {
 protected:
     // Texts drawn now that run out of their boxes.
-    std::vector<std::string> Overflowing() {
-        engine::Application& app = engine().application();
-        engine::DrawList list = engine::BuildDrawList(engine(), app.screenWidth, app.screenHeight);
-        std::vector<std::string> out;
-        for (const engine::DrawCommand& c : list.commands) {
-            if (c.kind != engine::DrawCommand::Kind::Text || c.text.text.empty()) continue;
-            const engine::DrawText& t = c.text;
-            engine::TextBox box{
-                int(t.rectSize.x), int(t.rectSize.y), int(std::lround(t.fontSize)), t.bold, t.wrap, t.align};
-            engine::TextBlock block = engine::LayoutText(t.text, box, fonts_);
-            if (block.width > box.width + 1 || block.height > box.height + 1)
-                out.push_back(t.text + " (" + std::to_string(block.width) + "x" + std::to_string(block.height) +
-                              " in " + std::to_string(box.width) + "x" + std::to_string(box.height) + ")");
-        }
-        return out;
-    }
+    std::vector<std::string> Overflowing() { return textfit::Overflowing(engine(), fonts_); }
     void Start() {
         engine().application().systemLanguage = GetParam();
         Frame();

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/Runner.h"
-#include "platform/backend/headless/HeadlessFrontEnd.h"
 #include "platform/engine/StaticReset.h"
 #include "platform/nrbf/Encoder.h"
 #include "platform/nrbf/Ops.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -31,17 +31,12 @@ protected:
         const std::string path = data.File("script.txt");
         std::ofstream(path) << script;
         app::Options o;
-        o.headless = true;
         o.scriptPath = path;
         o.dataDir = data.path();
         o.seed = 3;
         o.now = now;
         o.lang = lang;
-        app::Runner runner(o);
-        std::string error;
-        if (!runner.Prepare(&error)) return 2;
-        engine::HeadlessFrontEnd fe;
-        return runner.Run(fe);
+        return apptest::PlayHeadless(o);
     }
     // A first run over a save with the collector at 100 of 300 (2 a minute) and the gold dragon at 500 feed.
     void FirstRun() {
