@@ -104,7 +104,7 @@ void Runner::StepFrame(engine::FrontEnd& fe) {
         Quit();
         return;
     }
-    fe.Present(*engine_);
+    if (!engine_->sceneLoadedAtEndOfStep()) fe.Present(*engine_);
     if (engine_->application().quitRequested) open_ = false;
     CheckStopSignal();
 }

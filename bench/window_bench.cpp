@@ -245,7 +245,9 @@ BENCHMARK(BM_MinimalWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseManualT
 void BM_WindowFirstFrame(benchmark::State& state) {
     Workspace w;
     if (!Ready(state, w)) return;
-    std::ofstream(w.path("script.txt")) << "# no commands: the game shows its first frame, one more, and quits\n";
+    // The start-up scene's one frame (it loads the main scene, and is not shown), then the main scene's first
+    // frame, shown; then the game quits.
+    std::ofstream(w.path("script.txt")) << "frames 1\n";
     TimeFirstFrames(state, w, {App(), "--script", w.path("script.txt"), "--data-dir", w.path("data")},
                     state.range(0) == 1, "window_peak_MiB");
     state.SetLabel("goal < 1.3 x minimal SDL2 window");

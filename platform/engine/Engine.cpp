@@ -353,6 +353,7 @@ void Engine::Step(float dt) {
     time_.deltaTime = dt;
     time_.time += dt;
     time_.frameCount++;
+    sceneLoadedAtEnd_ = false;
     clock_->Advance(dt);
     audio_->Advance(dt);
 
@@ -388,7 +389,7 @@ void Engine::Step(float dt) {
     if (!pendingScene_.empty()) {
         std::string next;
         next.swap(pendingScene_);
-        LoadSceneNow(next);
+        sceneLoadedAtEnd_ = LoadSceneNow(next);
     }
     runHooks(FramePhase::EndFrame, dt);
     input_.EndFrame();

@@ -101,6 +101,10 @@ public:
 
     // --- frames
     void Step(float deltaSeconds);
+    // True after a step that ended by loading a scene: its objects are awake but none has started or updated
+    // yet (their labels untranslated, their panels not yet where their animators put them), so that frame
+    // is not one to show; the next step starts and updates them.
+    bool sceneLoadedAtEndOfStep() const { return sceneLoadedAtEnd_; }
     void AddFrameHook(FramePhase phase, std::function<void(float dt)> hook);
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
@@ -187,6 +191,7 @@ private:
     Scene* activeScene_ = nullptr;
     std::unique_ptr<Scene> persistentScene_;
     std::string pendingScene_;
+    bool sceneLoadedAtEnd_ = false;
 
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::vector<std::unique_ptr<Timer>> timers_;

@@ -15,6 +15,7 @@
 #include "app/Signals.h"
 #include "persistence/CONS.h"
 #include "platform/backend/headless/HeadlessFrontEnd.h"
+#include "platform/engine/render/FrameBuilder.h"
 #include "tests/app/AppTestSupport.h"
 
 using apptest::kUtcNow;
@@ -83,6 +84,31 @@ TEST(RunnerTest, AScriptRunsInGameTimeAndQuits) {
     EXPECT_EQ(runner.engine().time().frameCount, 62);
     EXPECT_TRUE(runner.engine().application().quitRequested);
     EXPECT_NEAR(runner.engine().clock().UtcNowSeconds(), kUtcNow + 62.0 / 60.0 + 60, 1e-3);
+}
+
+// What a window would show each frame: the texts of the frame's draw list.
+class ShowingFrontEnd : public engine::HeadlessFrontEnd {
+public:
+    std::vector<std::vector<std::string>> shown;
+    void Present(engine::Engine& e) override {
+        engine::DrawList list = engine::BuildDrawList(e, 540, 960);
+        shown.emplace_back();
+        for (const engine::DrawCommand& c : list.commands)
+            if (c.kind == engine::DrawCommand::Kind::Text) shown.back().push_back(c.text.text);
+    }
+};
+
+TEST(RunnerTest, NoFrameShowsAFreshlyLoadedSceneBeforeItsObjectsStart) {
+    TempDir dir;
+    ShowingFrontEnd fe;
+    // The start-up scene loads the main scene at the end of the first frame.
+    EXPECT_EQ(RunScript(dir, "frames 3\n", &fe), 0);
+    EXPECT_EQ(fe.shown.size(), 3u);
+    for (const auto& texts : fe.shown) {
+        ASSERT_FALSE(texts.empty());
+        // A label that has not started still shows its translation key; the open panels' titles would show.
+        for (const std::string& t : texts) EXPECT_EQ(t.find("STATS_"), std::string::npos) << t;
+    }
 }
 
 TEST(RunnerTest, ACommandThatCannotBeCarriedOutFailsTheRun) {

@@ -263,7 +263,8 @@ float SdlFrontEnd::NextFrameDelta(Engine& engine) {
     }
     const double freq = double(SDL_GetPerformanceFrequency());
     int fps = FrameRate(engine);
-    if (fps > 0) {
+    // Until a frame has been shown there is nothing to pace: the first picture comes as soon as it is ready.
+    if (fps > 0 && presentedOnce_) {
         // Frames are due a period apart, counted from when the last one was due rather than from when it
         // ended: the waits' rounding and the early wake-up left for a present that waits for the display then
         // do not add up to more frames than the rate where the present does not wait (a virtual display, some

@@ -71,6 +71,9 @@ private:
     void drawImage(const Image& image);
     void drawRawImage(const RawImage& image);
     void drawText(const Text& label);
+    // Whether a rect (grown by `margin` on every side) meets the screen: what lies wholly off it is neither
+    // drawn nor painted (a closed panel parked below the screen costs nothing).
+    bool onScreen(const Rect& r, float margin = 0) const;
     void drawUIParticles(Engine& engine, const ParticleSystem& system);
     void quad(const TexturePtr& texture, const Rect& screen, const Rect& uv, Color color);
     void drawStencilled(const Graphic& graphic, const TexturePtr& texture, const Rect& screen, const Rect& uv,

@@ -154,12 +154,17 @@ void FrameBuilder::uiObject(Engine& engine, GameObject& obj) {
     }
 }
 
+bool FrameBuilder::onScreen(const Rect& r, float margin) const {
+    return r.x + r.width + margin > 0 && r.y + r.height + margin > 0 && r.x - margin < float(out_->width) &&
+           r.y - margin < float(out_->height);
+}
+
 void FrameBuilder::drawImage(const Image& image) {
     RectTransform* rt = image.rectTransform();
     if (!rt) return;
     Rect r = rt->GetScreenRect();
     Color color = image.drawColor();
-    if (!Visible(r, color)) return;
+    if (!Visible(r, color) || !onScreen(r)) return;
     Rect uv{0, 0, 1, 1};
     if (image.preserveAspect && image.sprite && image.sprite->width > 0 && image.sprite->height > 0)
         r = FitAspect(r, *image.sprite);
@@ -194,7 +199,7 @@ void FrameBuilder::drawRawImage(const RawImage& image) {
     RectTransform* rt = image.rectTransform();
     if (!rt) return;
     Rect r = rt->GetScreenRect();
-    if (!Visible(r, image.drawColor())) return;
+    if (!Visible(r, image.drawColor()) || !onScreen(r)) return;
     const StencilCompare stencil = StencilOf(image);
     if (stencil == StencilCompare::Disabled) {
         quad(image.texture, r, image.uvRect, image.drawColor());
@@ -209,11 +214,15 @@ void FrameBuilder::drawText(const Text& label) {
     Color color = label.drawColor();
     if (color.a <= 0) return;
     Rect r = rt->GetScreenRect();
+    const float fontSize = label.fontSize * std::fabs(label.transform().lossyScale().y);
+    // A label's text may spill out of its rect (a line wider than it, a font taller): only one well clear
+    // of the screen is left out.
+    if (!onScreen(r, std::max(fontSize, std::max(r.width, r.height)))) return;
     DrawText& t = text();
     t.text.assign(label.text);
     t.rectMin = r.min();
     t.rectSize = r.size();
-    t.fontSize = label.fontSize * std::fabs(label.transform().lossyScale().y);
+    t.fontSize = fontSize;
     t.color = color;
     t.align = label.alignment;
     t.bold = label.bold;

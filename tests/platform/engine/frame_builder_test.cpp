@@ -295,6 +295,40 @@ TEST(FrameBuilder, UIIsDrawnByCanvasOrderThenHierarchy) {
     EXPECT_EQ(list.commands[2].triangles.vertices[0].color, Color(0, 1, 0, 1));
 }
 
+TEST(FrameBuilder, WhatLiesWhollyOffTheScreenIsNeitherListedNorPainted) {
+    Engine e;
+    GameObject* main = e.CreateObject("Canvas");
+    main->AddComponent<Canvas>();
+    // The canvas is twice the screen: 1080 x 1920 units, so a y of -1000 puts a 200-unit panel below it.
+    auto element = [&](const char* name, Vec2 at, Vec2 size) {
+        GameObject* o = e.CreateObject(name, &main->transform());
+        RectTransform::Ensure(*o).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+        return o;
+    };
+    int painted = 0;
+    auto picture = [&] { return Texture::WhenDrawn("panel", 8, 8, [&](Texture&) { ++painted; }); };
+    element("Parked", {0, -1200}, {400, 200})->AddComponent<Image>()->sprite = picture();
+    element("Straddling", {0, -1000}, {400, 200})->AddComponent<Image>()->sprite = picture();
+    auto label = [&](const char* name, Vec2 at) {
+        auto* t = element(name, at, {400, 40})->AddComponent<Text>();
+        t->text = name;
+        t->fontSize = 60;  // taller than its rect: it may spill past the rect's edge
+    };
+    label("JustBelow", {0, -990});
+    label("FarBelow", {0, -1600});
+
+    DrawList list = BuildDrawList(e, 540, 960);
+    std::vector<std::string> texts;
+    size_t quads = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind == DrawCommand::Kind::Text) texts.push_back(c.text.text);
+        if (c.kind == DrawCommand::Kind::Triangles) quads += c.triangles.vertices.size() / 4;
+    }
+    EXPECT_EQ(quads, 1u);  // the straddling panel only
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(texts, std::vector<std::string>{"JustBelow"});
+}
+
 TEST(FrameBuilder, RebuildingIntoTheSameListGivesTheSameFrame) {
     Engine e;
     MakeCamera(e, {0, 0, -5});
