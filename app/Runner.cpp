@@ -76,7 +76,6 @@ bool Runner::Prepare(std::string* error) {
         std::fprintf(stderr, "[%s] %s\n", engine::LevelName(l.level), l.text.c_str());
     };
     engine_->log().Info("game assets: " + app.assetsPath);
-    scenes::RegisterScenes(*engine_);
     return true;
 }
 
@@ -266,7 +265,9 @@ int Runner::Run(engine::FrontEnd& fe) {
         std::fprintf(stderr, "dragonegg: %s\n", error.c_str());
         return 1;
     }
-    // After the front end opened, so that sound started while the scene wakes reaches the real output.
+    // After the front end opened: the sound library then finds the window's sounds made (they are synthesized
+    // while the window opens) and sound started while the scene wakes reaches the real output.
+    scenes::RegisterScenes(*engine_);
     sceneLoads_ = engine_->activeSceneChanged.Connect([this](const std::string&, const std::string& now) {
         if (now != scenes::kStartScene) sceneLoadedAt_ = engine_->time().frameCount;
     });

@@ -21,10 +21,10 @@ public:
     explicit Runner(Options options);
     ~Runner();
 
-    // Prepares the engine (data directory, assets, clock, seed, language, scenes) and reads the script.
+    // Prepares the engine (data directory, assets, clock, seed, language) and reads the script.
     // Returns false with a message when the set-up cannot be done.
     bool Prepare(std::string* error);
-    // Opens the front end, loads the main scene and runs until the script ends, `quit`, a stop signal, or
+    // Opens the front end, registers the scenes, loads the main scene and runs until the script ends, `quit`, a stop signal, or
     // the front end closes. Returns the process exit code (128 + the signal after a stop signal).
     int Run(engine::FrontEnd& frontEnd);
 
