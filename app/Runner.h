@@ -24,8 +24,8 @@ public:
     // Prepares the engine (data directory, assets, clock, seed, language) and reads the script.
     // Returns false with a message when the set-up cannot be done.
     bool Prepare(std::string* error);
-    // Opens the front end, registers the scenes, loads the main scene and runs until the script ends, `quit`, a stop signal, or
-    // the front end closes. Returns the process exit code (128 + the signal after a stop signal).
+    // Opens the front end, registers the scenes, loads the main scene and runs until the script ends, `quit`, a stop
+    // signal, or the front end closes. Returns the process exit code (128 + the signal after a stop signal).
     int Run(engine::FrontEnd& frontEnd);
 
     engine::Engine& engine() { return *engine_; }

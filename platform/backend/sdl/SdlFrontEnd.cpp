@@ -29,6 +29,8 @@ constexpr int kRestingLookEvery = 3;
 // waits for its turn. The interface, particles and anything after a touch are shown at once.
 constexpr double kAmbientRedrawSeconds = 0.2;
 constexpr double kIdleAfterInputSeconds = 5.0;
+// Still backdrops of fewer triangles are drawn each frame rather than kept in a layer (see SdlRenderer).
+constexpr size_t kLayerMinimumTriangles = 64;
 
 // Taken while the program's statics are set up, before main runs: start-up time is counted from here.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
@@ -131,7 +133,7 @@ bool SdlFrontEnd::CreateWindowAndRenderer(std::string* error) {
         *error = std::string("no renderer for the window: ") + SDL_GetError();
         return false;
     }
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         rendererName_ = info.name ? info.name : "";
@@ -139,6 +141,9 @@ bool SdlFrontEnd::CreateWindowAndRenderer(std::string* error) {
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
     drawer_ = std::make_unique<SdlRenderer>(renderer_, settings_.fonts);
+    // A GL draws a sky of a few triangles faster than it copies in a layer holding it; SDL's own software
+    // renderer copies faster than it fills triangles, and layers any still backdrop.
+    if (info.flags & SDL_RENDERER_ACCELERATED) drawer_->SetStillLayerMinimum(kLayerMinimumTriangles);
     return true;
 }
 

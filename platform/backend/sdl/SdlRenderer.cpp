@@ -17,6 +17,8 @@ constexpr uint64_t kSweepEveryFrames = 120;
 Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+size_t TriangleCount(const DrawTriangles& t) { return (t.indices.empty() ? t.vertices.size() : t.indices.size()) / 3; }
+
 std::string LayoutKey(const DrawText& t, const TextBox& box) {
     std::string key = t.text;
     key += '\x1f';
@@ -85,7 +87,8 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The screen's ground (or the kept layer) is laid opaquely over `screen` first; where that covers the
     // whole output, clearing it to black as well would only cost a software rasteriser another screen.
-    if (!CoversOutput(viewport, screen)) {
+    const bool covers = CoversOutput(viewport, screen);
+    if (!covers) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
@@ -103,12 +106,19 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
         for (size_t i = 0; i < stills + (tail ? 1 : 0); ++i) opaque = opaque && Opaque(list.commands[i].triangles);
         cutOpaque = opaque;
     }
-    const bool layered = stills > 0 && CopyInStillLayer(list, stills, *cutOpaque, p, screen, viewport);
+    size_t stillTriangles = 0;
+    for (size_t i = 0; i < stills; ++i) stillTriangles += TriangleCount(list.commands[i].triangles);
+    const bool layered = stills > 0 && stillTriangles >= layerMinimum_ &&
+                         CopyInStillLayer(list, stills, *cutOpaque, p, screen, viewport);
     if (!layered) {
         SDL_Color clear = ToSdl(list.clearColor);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // the screen's ground is opaque
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(renderer_, &screen);
+        // A clear takes the whole output, which here the screen covers; a GL clears without drawing.
+        if (covers)
+            SDL_RenderClear(renderer_);
+        else
+            SDL_RenderFillRect(renderer_, &screen);
     }
     clips_.clear();
     clippedAway_ = false;
@@ -209,7 +219,7 @@ bool SdlRenderer::CopyInStillLayer(const DrawList& list, size_t stills, bool opa
         SDL_Color clear = ToSdl(list.clearColor);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
         const Placement at{p.scale, 0, 0};
         for (size_t i = 0; i < stills; ++i) DrawMesh(list.commands[i].triangles, at, opaque);
         SDL_SetRenderTarget(renderer_, nullptr);

@@ -61,6 +61,10 @@ public:
 
     // Whether the still backdrop is kept in a layer (it is, where the renderer can draw into textures).
     void SetStillLayer(bool keep) { keepStillLayer_ = keep; }
+    // The fewest still triangles worth a layer; a backdrop of fewer (the sky alone: a few big triangles) is
+    // drawn as it is each frame. Copying in a screen-sized layer samples a texture at every pixel, which a
+    // software GL does at about half the speed it fills plain triangles. 0: every still backdrop is layered.
+    void SetStillLayerMinimum(size_t triangles) { layerMinimum_ = triangles; }
     // The pixel format of the layer: the output's, so that copying it in changes no pixel.
     void SetLayerFormat(uint32_t format) { layerFormat_ = format; }
     // How many times the layer has been drawn, for tests.
@@ -118,6 +122,7 @@ private:
     uint64_t frame_ = 0;
     size_t textRasterised_ = 0;
     bool keepStillLayer_ = true;
+    size_t layerMinimum_ = 0;
     uint32_t layerFormat_;
     StillLayer layer_;
     // Set when the renderer has lost what its target textures held (a reset of the graphics device).

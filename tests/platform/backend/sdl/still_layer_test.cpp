@@ -111,6 +111,19 @@ TEST_F(StillLayerScene, FramesOverTheKeptLayerAreThoseOfTheWholeListDrawnAnew) {
     EXPECT_EQ(kept.renderer()->stillLayerDraws(), 3u);
 }
 
+// A backdrop of fewer triangles than the renderer's minimum is drawn with the rest each frame, over the
+// ground cleared to its colour: the same pixels, and no layer drawn however the camera moves.
+TEST_F(StillLayerScene, ABackdropOfFewerTrianglesThanTheMinimumIsDrawnAsItIs) {
+    ExpectTheSameFrame("the first frame, layered");
+    ASSERT_EQ(kept.renderer()->stillLayerDraws(), 1u);
+    kept.renderer()->SetStillLayerMinimum(1000);
+    for (int i = 0; i < 3; ++i) {
+        camera->transform().Translate({0.2f, 0.1f, 0});
+        ExpectTheSameFrame("after the camera moved " + std::to_string(i + 1) + " times");
+    }
+    EXPECT_EQ(kept.renderer()->stillLayerDraws(), 1u);
+}
+
 TEST(StillLayer, ListsOfAnotherSizeOrClearColourDrawTheirOwnLayer) {
     UseHeadlessDrivers();
     OffscreenRenderer kept, plain;
