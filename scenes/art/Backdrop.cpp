@@ -30,6 +30,8 @@ struct IslandShape {
     }
 };
 
+constexpr IslandShape kMainIsland{3.4f, 3.2f, 0.0f, 3};
+
 // Flat grass where the eggs stand, a soft bank down to the beach, and the beach sinking under the water.
 float GroundHeight(float u) {
     if (u <= 0.55f) return 0.0f;
@@ -97,7 +99,7 @@ engine::TexturePtr MakeSkyTexture(int width, int height) {
 }
 
 engine::MeshPtr MakeIslandMesh() {
-    Mesh m = Ground({3.4f, 3.2f, 0.0f, 3}, 28);
+    Mesh m = Ground(kMainIsland, 28);
     AppendMesh(m, Nest(0.3f));
     // Behind the egg (towards -z) and to its sides, so the view from the front stays open. The palms stand
     // there as objects of their own (IslandPalms), so that they can rock.
@@ -108,6 +110,8 @@ engine::MeshPtr MakeIslandMesh() {
     AppendAt(m, Rock({0.45f, 0.35f, 0.4f}, 3), {-2.5f, -0.06f, 0.6f});
     return Share(std::move(m));
 }
+
+float IslandShore(float theta) { return kMainIsland.Shore(theta); }
 
 engine::MeshPtr MakeShopIslandMesh() {
     Mesh m = Ground({2.4f, 11.0f, 4.5f, 7}, 28);

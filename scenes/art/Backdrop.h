@@ -17,6 +17,9 @@ engine::TexturePtr MakeSkyTexture(int width = 64, int height = 256);
 // origin is the egg's spot; bushes and rocks stand behind and beside it (and its palms, IslandPalms in
 // Decorations.h), leaving the view from +z (where the main camera looks from) open.
 engine::MeshPtr MakeIslandMesh();
+// How far that island's waterline lies from its middle in the direction `theta` (radians, from +x towards
+// +z), in the island's space: the outline its shore follows, for what has to fit under the island.
+float IslandShore(float theta);
 
 // A long island for the shop: six nests at (0, 0, 12 - 3k), k = 0..5, with palms and rocks on its +x side,
 // behind the eggs as a camera on the -x side sees them.

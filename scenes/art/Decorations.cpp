@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "scenes/art/Backdrop.h"
 #include "scenes/art/Scenery.h"
 
 namespace scenes::art {
@@ -38,6 +40,42 @@ Color WaterColor(Vec3 p, float size) {
     return Lighten(c, 0.12f * std::max(0.0f, Noise3({p.x * 0.45f, 0.5f, p.z * 0.45f})));
 }
 
+// Within this share of the way to the shore the island's ground stands above the water (the beach still
+// rising out of it), with room to spare for the ground's straight edges between its points, which cut a
+// little inside the curved outline. The sea is flat (its ripples are only light), so no wave reaches up.
+constexpr float kUnderTheIsland = 0.95f;
+
+bool UnderTheIsland(Vec3 p) { return std::hypot(p.x, p.z) <= kUnderTheIsland * IslandShore(std::atan2(p.z, p.x)); }
+
+// Leaves out the triangles whose corners all lie under the island's ground, and the vertices only they used.
+// The ground covers that water from any camera above the sea, and a software rasteriser would fill it each
+// frame for nothing; every triangle that shows anywhere stays exactly as it was, so the picture is the same.
+void CutUnderTheIsland(Mesh& m) {
+    std::vector<uint32_t> kept;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const uint32_t* tri = &m.indices[t];
+        if (UnderTheIsland(m.positions[tri[0]]) && UnderTheIsland(m.positions[tri[1]]) &&
+            UnderTheIsland(m.positions[tri[2]]))
+            continue;
+        kept.insert(kept.end(), tri, tri + 3);
+    }
+    constexpr uint32_t kUnused = UINT32_MAX;
+    std::vector<uint32_t> renumber(m.positions.size(), kUnused);
+    Mesh out;
+    for (uint32_t& i : kept) {
+        if (renumber[i] == kUnused) {
+            renumber[i] = uint32_t(out.positions.size());
+            out.positions.push_back(m.positions[i]);
+            out.normals.push_back(m.normals[i]);
+            out.colors.push_back(m.colors[i]);
+            out.uvs.push_back(m.uvs[i]);
+        }
+        i = renumber[i];
+    }
+    out.indices = std::move(kept);
+    m = std::move(out);
+}
+
 }  // namespace
 
 std::vector<PalmSpot> IslandPalms() {
@@ -48,11 +86,12 @@ std::vector<PalmSpot> IslandPalms() {
 
 engine::MeshPtr MakeRippledWaterMesh(float size) {
     // Square rings, so the far edge stays straight where it meets the sky; each ring 11% wider than the
-    // last, from just inside the island's shore out to the edge. Inside the first ring a round hole: the
-    // island's ground stands over that water from every side the camera sees it, and a software rasteriser
-    // would fill the hidden water each frame for nothing (a quarter of a frame's cost).
+    // last, from just inside the island's shore out to the edge, and inside the first a round edge. Then the
+    // triangles the island's ground hides whole are left out (CutUnderTheIsland), a hole in the shore's
+    // outline. The rings stay where they are rather than closing in on that outline: the colours and the
+    // ripples are taken at the vertices, so a triangle that shows keeps its look only if it keeps its corners.
     const int perRing = 40;
-    const float hole = 2.5f, first = 2.6f, growth = 1.11f, half = size * 0.5f;
+    const float inner = 2.5f, first = 2.6f, growth = 1.11f, half = size * 0.5f;
     std::vector<float> rings;
     for (float r = first; r < half; r *= growth) rings.push_back(r);
     rings.push_back(half);
@@ -63,18 +102,19 @@ engine::MeshPtr MakeRippledWaterMesh(float size) {
         m.colors.push_back(WaterColor(p, size));
         m.uvs.push_back({p.x / kRippleUvUnits, p.z / kRippleUvUnits});
     };
-    // The hole's edge, each point in the direction of the first ring's point of the same number, so the
+    // The round edge, each point in the direction of the first ring's point of the same number, so the
     // strip between them does not twist.
-    for (int k = 0; k < perRing; ++k) add(Normalize(SquareRing(float(k) / perRing)) * hole);
+    for (int k = 0; k < perRing; ++k) add(Normalize(SquareRing(float(k) / perRing)) * inner);
     for (float r : rings)
         for (int k = 0; k < perRing; ++k) add(SquareRing(float(k) / perRing) * r);
-    // A strip between each ring and the next, the hole's edge first.
+    // A strip between each ring and the next, the round edge first.
     for (uint32_t i = 0; i < rings.size(); ++i)
         for (uint32_t k = 0; k < uint32_t(perRing); ++k) {
             uint32_t a = i * perRing + k, b = i * perRing + (k + 1) % perRing;
             uint32_t c = a + perRing, d = b + perRing;
             m.indices.insert(m.indices.end(), {a, b, c, b, d, c});
         }
+    CutUnderTheIsland(m);
     return Share(std::move(m));
 }
 

@@ -21,7 +21,8 @@ std::vector<PalmSpot> IslandPalms();
 
 // The sea, `size` units square at y = 0, coloured as MakeWaterMesh's but with texture coordinates (one unit
 // of uv every kRippleUvUnits) and rings of vertices that close in around the middle, where the camera looks:
-// its ripple textures are sampled at the vertices.
+// its ripple textures are sampled at the vertices. It has a hole where it lies under the main island's
+// ground (MakeIslandMesh, standing at the sea's middle), in the outline of its shore.
 constexpr float kRippleUvUnits = 8.0f;
 engine::MeshPtr MakeRippledWaterMesh(float size = 140.0f);
 // A tileable pattern of soft light ripples, near white, for multiplying over the sea; `variant` 0 or 1.
