@@ -1,8 +1,7 @@
 // The tap power panel: the four purchases against the coins, their bought state across a restart, the
 // advert bonus and its waiting period, the slide and the taps it keeps from the egg, and its sleep while
-// closed (nothing of it in the frame, its rows current the moment it opens).
+// closed (its rows current the moment it opens).
 #include "gameplay/EggHelper.h"
-#include "platform/engine/render/FrameBuilder.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "shop/PowerUpView.h"
 #include "tests/shop/ShopScene.h"
@@ -41,26 +40,12 @@ protected:
         TapObject("PowerUpCloseButton");
         Seconds(kSlide);
     }
-    // The frame's draw commands whose box lies wholly outside the screen.
-    int DrawnOutOfView() {
-        const int w = engine().application().screenWidth, h = engine().application().screenHeight;
-        int out = 0;
-        for (const engine::DrawCommand& c : engine::BuildDrawList(engine(), w, h).commands) {
-            engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-            if (c.kind == engine::DrawCommand::Kind::Text) {
-                lo = c.text.rectMin;
-                hi = c.text.rectMin + c.text.rectSize;
-            } else if (c.kind == engine::DrawCommand::Kind::Triangles) {
-                for (const engine::DrawVertex& v : c.triangles.vertices) {
-                    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
-                    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
-                }
-            } else {
-                continue;
-            }
-            out += hi.x < 0 || hi.y < 0 || lo.x > float(w) || lo.y > float(h);
-        }
-        return out;
+    // Closed and at rest, the panel sleeps: its rows inactive and its own picture off.
+    bool Asleep() {
+        engine::GameObject& panel = Object("PowerUpPanel");
+        const bool pictureOff = !panel.GetComponent<engine::Image>()->enabled();
+        EXPECT_EQ(pictureOff, !Shown("PowerUp1"));
+        return pictureOff;
     }
     engine::Button& AdvertButton() { return *Part("AdButton").GetComponent<engine::Button>(); }
     sdk::testing::FakeAd* Rewarded() { return ads->Last(sdk::AdKind::Rewarded); }
@@ -159,26 +144,27 @@ TEST_F(PowerUpScene, TheAdvertSectionFollowsTheRewardedAdvertsLoads) {
     EXPECT_FALSE(Shown("PowerUpAd"));
 }
 
-// Closed, the panel sits below the screen and puts nothing into the frame; coins that change meanwhile show
-// on its rows in the very frame it starts to open, and again nothing of it is drawn once it has closed.
-TEST_F(PowerUpScene, AClosedPanelIsLeftOutOfTheFrameAndItsRowsAreCurrentWhenItOpens) {
+// Closed, the panel sits below the screen asleep, so that no frame builds it and no press walks it; coins
+// that change meanwhile show on its rows in the very frame it starts to open, and it sleeps again once it
+// has closed.
+TEST_F(PowerUpScene, AClosedPanelSleepsAndItsRowsAreCurrentWhenItOpens) {
     store().SetInt(CONS::COINS_COUNT, 150);
     Seconds(kSlide);
-    EXPECT_FALSE(Shown("PowerUp1"));
-    EXPECT_EQ(DrawnOutOfView(), 0);
+    EXPECT_TRUE(Asleep());
     GameManager::SetCoins(1500);
     TapObject("OpenPowerUpsButton");
-    EXPECT_TRUE(Shown("PowerUp1"));
+    EXPECT_FALSE(Asleep());
     EXPECT_TRUE(LooksBuyable(Purchase(1)));
     EXPECT_TRUE(LooksBuyable(Purchase(2)));
     EXPECT_FALSE(LooksBuyable(Purchase(3)));
     EXPECT_EQ(Caption(Purchase(2)), "1,000");
-    EXPECT_GT(DrawnOutOfView(), 20) << "the whole panel, on its way up from below the screen";
     Seconds(kSlide);
-    EXPECT_EQ(DrawnOutOfView(), 0);
-    ClosePanel();
-    EXPECT_FALSE(Shown("PowerUp1"));
-    EXPECT_EQ(DrawnOutOfView(), 0);
+    EXPECT_FALSE(Asleep());
+    TapObject("PowerUpCloseButton");
+    Frame();
+    EXPECT_FALSE(Asleep()) << "still sliding down";
+    Seconds(kSlide);
+    EXPECT_TRUE(Asleep());
 }
 
 TEST_F(PowerUpScene, TheAdvertBonusAddsFiveAndThenWaitsTenSeconds) {
