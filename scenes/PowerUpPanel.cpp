@@ -119,6 +119,7 @@ void AddPowerUpPanel(engine::Engine& engine, engine::GameObject& mainLayer) {
         false;
 
     auto* view = panel->AddComponent<PowerUpView>();
+    view->sleepWhenHidden = true;
     view->openPowerUpsButton = open;
     view->closeButton = AddCloseButton(*panel);
     AddTitle(*panel, *view);

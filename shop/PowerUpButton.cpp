@@ -20,11 +20,12 @@ engine::Text* FirstLabel(engine::GameObject* obj) {
     return obj ? obj->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
-// The normal look on or off, and the disabled look the other way round.
+// The normal look on or off, and the disabled look the other way round. Also while the panel sleeps (its
+// rows inactive), so that a row shows the right look the moment the panel wakes.
 void ShowNormalLook(engine::GameObject* obj, bool normal) {
     if (!obj) return;
     if (auto* button = obj->GetComponent<engine::Button>()) button->setEnabled(normal);
-    std::vector<engine::Image*> images = obj->GetComponentsInChildren<engine::Image>();
+    std::vector<engine::Image*> images = obj->GetComponentsInChildren<engine::Image>(true);
     if (images.size() > 0) images[0]->setEnabled(normal);
     if (images.size() > 1) images[1]->setEnabled(!normal);
 }

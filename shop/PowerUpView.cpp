@@ -150,6 +150,11 @@ engine::Routine PowerUpView::ShowBoughtAfterASecond(engine::Ref<engine::GameObje
     if (button) PowerUpButton::ChangeViewToAlreadyBought(button.get());
 }
 
+void PowerUpView::Update() {
+    CheckRewardedAdTimeToActive();
+    if (sleepWhenHidden) _sleep.Update(gameObject(), animator.get());
+}
+
 void PowerUpView::CheckRewardedAdTimeToActive() {
     if (!_rewardedAdButton) return;
     auto* button = _rewardedAdButton->GetComponent<engine::Button>();
@@ -196,11 +201,11 @@ void PowerUpView::SetLanguage() {
 engine::GameObject* PowerUpView::GetRewardedAdButton() const { return SecondChild(powerUpButtonAd.get()); }
 
 void PowerUpView::EnableRewardedAdSection() {
-    if (powerUpButtonAd) powerUpButtonAd->SetActive(true);
+    if (powerUpButtonAd) _sleep.SetPartActive(*powerUpButtonAd, true);
 }
 
 void PowerUpView::DisableRewardedAdSection() {
-    if (powerUpButtonAd) powerUpButtonAd->SetActive(false);
+    if (powerUpButtonAd) _sleep.SetPartActive(*powerUpButtonAd, false);
 }
 
 void PowerUpView::AdRewardedLoadedHandler() {
@@ -221,6 +226,7 @@ void PowerUpView::AdRewardedFailedLoad() {
 }
 
 void PowerUpView::SlideUp() {
+    _sleep.Wake();
     if (animator) animator->SetBool("Show", true);
     EggHelper::AllowTappingOnCurrentEgg(false);
     EggHelper::AllowTappingOnCurrentDragon(false);

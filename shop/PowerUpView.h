@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "shop/PowerUpButton.h"
+#include "ui/widgets/PanelSleep.h"
 
 namespace engine {
 class Animator;
@@ -30,6 +31,9 @@ public:
     engine::Ref<engine::GameObject> powerUpButtonAd;
     int _rewardedAdPeroid = 10;  // seconds after an advert bonus before the next one
     engine::Ref<engine::Text> _titlePowerUp, _titlePowerFront;
+    // Closed and at rest below the screen, the panel sleeps (see PanelSleep) until it slides up again. Its
+    // rows are kept up to date while it sleeps (coins, bought, the advert), so they are current when shown.
+    bool sleepWhenHidden = false;
 
     static constexpr int tapPower1 = 1, tapPower2 = 2, tapPower3 = 3, tapPower4 = 4;
     int tapPowerPrice1 = 200, tapPowerPrice2 = 1000, tapPowerPrice3 = 5000, tapPowerPrice4 = 10000;
@@ -57,7 +61,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void Update() override { CheckRewardedAdTimeToActive(); }
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -67,4 +71,6 @@ private:
     void BuildPowerUpButtons();
     void OnRewardEarned();
     engine::Routine ShowBoughtAfterASecond(engine::Ref<engine::GameObject> button);
+
+    PanelSleep _sleep;
 };

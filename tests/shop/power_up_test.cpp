@@ -1,5 +1,6 @@
 // The tap power panel: the four purchases against the coins, their bought state across a restart, the
-// advert bonus and its waiting period, the slide and the taps it keeps from the egg.
+// advert bonus and its waiting period, the slide and the taps it keeps from the egg, and its sleep while
+// closed (its rows current the moment it opens).
 #include "gameplay/EggHelper.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "shop/PowerUpView.h"
@@ -15,20 +16,38 @@ constexpr float kSlide = 0.5f;  // the panel's slide and a little more
 
 class PowerUpScene : public ShopScene {
 protected:
-    engine::GameObject& Purchase(int n) { return Object("BuyPowerUp" + std::to_string(n)); }
+    // A part of the panel, found also while the closed panel sleeps: what it will show when it opens.
+    engine::GameObject& Part(const std::string& name) {
+        for (auto* rect : Object("PowerUpPanel").GetComponentsInChildren<engine::RectTransform>(true))
+            if (rect->gameObject().name() == name) return rect->gameObject();
+        ADD_FAILURE() << name;
+        return Object("PowerUpPanel");
+    }
+    engine::GameObject& Purchase(int n) { return Part("BuyPowerUp" + std::to_string(n)); }
     // The normal look: the button on, its first picture shown and its second hidden.
     bool LooksBuyable(engine::GameObject& button) {
-        auto images = button.GetComponentsInChildren<engine::Image>();
+        auto images = button.GetComponentsInChildren<engine::Image>(true);
         const bool normal = images.at(0)->enabled() && !images.at(1)->enabled();
         EXPECT_EQ(normal, button.GetComponent<engine::Button>()->enabled()) << button.name();
         return normal;
     }
-    std::string Caption(engine::GameObject& button) { return button.GetComponentInChildren<engine::Text>()->text; }
+    std::string Caption(engine::GameObject& button) { return button.GetComponentInChildren<engine::Text>(true)->text; }
     void OpenPanel() {
         TapObject("OpenPowerUpsButton");
         Seconds(kSlide);
     }
-    engine::Button& AdvertButton() { return *Object("AdButton").GetComponent<engine::Button>(); }
+    void ClosePanel() {
+        TapObject("PowerUpCloseButton");
+        Seconds(kSlide);
+    }
+    // Closed and at rest, the panel sleeps: its rows inactive and its own picture off.
+    bool Asleep() {
+        engine::GameObject& panel = Object("PowerUpPanel");
+        const bool pictureOff = !panel.GetComponent<engine::Image>()->enabled();
+        EXPECT_EQ(pictureOff, !Shown("PowerUp1"));
+        return pictureOff;
+    }
+    engine::Button& AdvertButton() { return *Part("AdButton").GetComponent<engine::Button>(); }
     sdk::testing::FakeAd* Rewarded() { return ads->Last(sdk::AdKind::Rewarded); }
 };
 
@@ -44,7 +63,7 @@ TEST_F(PowerUpScene, APurchaseTakesAnEqualBalanceThoughItLooksBuyableOnlyAboveTh
         store().SetInt(CONS::COINS_COUNT, c.coins);
         Frame();
         EXPECT_EQ(Caption(Purchase(1)), "200");
-        EXPECT_EQ(Object("PowerUp1").GetComponentInChildren<engine::Text>()->text, "+1");
+        EXPECT_EQ(Part("PowerUp1").GetComponentInChildren<engine::Text>(true)->text, "+1");
         EXPECT_EQ(LooksBuyable(Purchase(1)), c.looksBuyable);
         EXPECT_FALSE(LooksBuyable(Purchase(2)));
 
@@ -101,16 +120,51 @@ TEST_F(PowerUpScene, APriceOfZeroIsNeverBought) {
     EXPECT_TRUE(engine().log().Contains("Not enough money for buying power ups"));
 }
 
+// Each load and failure, whether it comes while the panel is open or while it is closed and asleep.
 TEST_F(PowerUpScene, TheAdvertSectionFollowsTheRewardedAdvertsLoads) {
     Frame();
+    OpenPanel();
     EXPECT_FALSE(Shown("PowerUpAd"));
+    ClosePanel();
     Rewarded()->SucceedLoad();
     Frame();
+    OpenPanel();
     EXPECT_TRUE(Shown("PowerUpAd"));
     EXPECT_TRUE(LooksBuyable(Object("AdButton")));
     Rewarded()->FailLoad();
     Frame();
     EXPECT_FALSE(Shown("PowerUpAd"));
+    Rewarded()->SucceedLoad();
+    Frame();
+    EXPECT_TRUE(Shown("PowerUpAd"));
+    ClosePanel();
+    Rewarded()->FailLoad();
+    Frame();
+    OpenPanel();
+    EXPECT_FALSE(Shown("PowerUpAd"));
+}
+
+// Closed, the panel sits below the screen asleep, so that no frame builds it and no press walks it; coins
+// that change meanwhile show on its rows in the very frame it starts to open, and it sleeps again once it
+// has closed.
+TEST_F(PowerUpScene, AClosedPanelSleepsAndItsRowsAreCurrentWhenItOpens) {
+    store().SetInt(CONS::COINS_COUNT, 150);
+    Seconds(kSlide);
+    EXPECT_TRUE(Asleep());
+    GameManager::SetCoins(1500);
+    TapObject("OpenPowerUpsButton");
+    EXPECT_FALSE(Asleep());
+    EXPECT_TRUE(LooksBuyable(Purchase(1)));
+    EXPECT_TRUE(LooksBuyable(Purchase(2)));
+    EXPECT_FALSE(LooksBuyable(Purchase(3)));
+    EXPECT_EQ(Caption(Purchase(2)), "1,000");
+    Seconds(kSlide);
+    EXPECT_FALSE(Asleep());
+    TapObject("PowerUpCloseButton");
+    Frame();
+    EXPECT_FALSE(Asleep()) << "still sliding down";
+    Seconds(kSlide);
+    EXPECT_TRUE(Asleep());
 }
 
 TEST_F(PowerUpScene, TheAdvertBonusAddsFiveAndThenWaitsTenSeconds) {

@@ -8,34 +8,12 @@
 #include "platform/engine/ui/Text.h"
 
 void SlideUpView::SlideUp() {
-    SetContentsActive(true);
+    _sleep.Wake();
     if (animator) animator->SetBool(kShowParameter, true);
 }
 
 void SlideUpView::Update() {
-    if (sleepWhenHidden && !_contentsAsleep && AtRestOutOfView()) SetContentsActive(false);
-}
-
-// The panel animator's own states: "Hidden" at the start, "Down" once a slide down has played out.
-bool SlideUpView::AtRestOutOfView() const {
-    if (!animator || animator->GetBool(kShowParameter) || animator->IsInTransition()) return false;
-    const std::string_view state = animator->currentStateName();
-    return state == "Hidden" || (state == "Down" && animator->currentNormalizedTime() >= 1);
-}
-
-// Only what was active goes to sleep, and only that wakes: a part the owner has hidden stays hidden.
-void SlideUpView::SetContentsActive(bool active) {
-    if (active == !_contentsAsleep) return;
-    _contentsAsleep = !active;
-    if (!active) {
-        for (engine::Transform* child : transform().children())
-            if (child->gameObject().activeSelf()) _sleeping.push_back(&child->gameObject());
-        for (const engine::Ref<engine::GameObject>& obj : _sleeping) obj->SetActive(false);
-        return;
-    }
-    for (const engine::Ref<engine::GameObject>& obj : _sleeping)
-        if (obj) obj->SetActive(true);
-    _sleeping.clear();
+    if (sleepWhenHidden) _sleep.Update(gameObject(), animator.get());
 }
 
 void SlideUpView::SlideDown() {

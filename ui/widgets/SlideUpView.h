@@ -4,10 +4,10 @@
 // the body container, sets the analytics action right after making the panel and calls SlideUp to open it;
 // the close button slides it down again. The panel is never destroyed by closing and can be opened again.
 #include <functional>
-#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "ui/widgets/PanelSleep.h"
 
 namespace engine {
 class Animator;
@@ -26,8 +26,7 @@ public:
     engine::Ref<engine::Button> buttonClose;
     engine::Ref<engine::Text> _titlePowerUp;
     engine::Ref<engine::Text> _titlePowerUpFront;  // a second copy drawn over the first
-    // Once the panel has come to rest out of view, the objects on it sleep (inactive) until it slides up
-    // again: a closed panel would otherwise cost every press a walk through all of its buttons and labels.
+    // Once the panel has come to rest out of view, it sleeps (see PanelSleep) until it slides up again.
     // For panels whose parts need hear nothing while closed (they are brought up to date as they open).
     bool sleepWhenHidden = false;
     // Set by the owner at run time; run each time the panel closes.
@@ -46,10 +45,6 @@ public:
     void OnDestroy() override;
 
 private:
-    bool AtRestOutOfView() const;
-    void SetContentsActive(bool active);
-
     int _closeListener = 0;
-    bool _contentsAsleep = false;
-    std::vector<engine::Ref<engine::GameObject>> _sleeping;
+    PanelSleep _sleep;
 };

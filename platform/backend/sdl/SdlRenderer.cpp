@@ -64,7 +64,9 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, up] : textures_) SDL_DestroyTexture(up.texture);
 }
 
-SdlRenderer::Stats SdlRenderer::stats() const { return {textures_.size(), textRasterised_}; }
+SdlRenderer::Stats SdlRenderer::stats() const {
+    return {textures_.size(), textRasterised_, batchesOutOfView_, runsOutOfView_};
+}
 
 void SdlRenderer::Render(const DrawList& list) {
     int w = 0, h = 0;
@@ -85,6 +87,10 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
     }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clips_.clear();
+    clippedAway_ = false;
+    viewportWidth_ = viewport.w;
+    viewportHeight_ = viewport.h;
     // The screen's ground (or the kept layer) is laid opaquely over `screen` first; where that covers the
     // whole output, clearing it to black as well would only cost a software rasteriser another screen.
     const bool covers = CoversOutput(viewport, screen);
@@ -120,8 +126,6 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
         else
             SDL_RenderFillRect(renderer_, &screen);
     }
-    clips_.clear();
-    clippedAway_ = false;
     for (size_t i = layered ? stills : 0; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         switch (c.kind) {
@@ -161,10 +165,20 @@ bool SdlRenderer::Opaque(const DrawTriangles& tris) {
 void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p, std::optional<bool> opaqueAsCut) {
     if (tris.vertices.empty()) return;
     vertices_.resize(tris.vertices.size());
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    bool nan = false;
     for (size_t i = 0; i < tris.vertices.size(); ++i) {
         const DrawVertex& v = tris.vertices[i];
-        vertices_[i] = {
-            {v.position.x * p.scale + p.dx, v.position.y * p.scale + p.dy}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        const SDL_FPoint at{v.position.x * p.scale + p.dx, v.position.y * p.scale + p.dy};
+        x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+        nan = nan || std::isnan(at.x) || std::isnan(at.y);
+        vertices_[i] = {at, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    // Every triangle lies inside the vertices' box, so a box outside the clip leaves no pixel. A batch with
+    // a NaN in it has no box and is left to the renderer as before.
+    if (!nan && !MayShow(x0, y0, x1, y1)) {
+        ++batchesOutOfView_;
+        return;
     }
     SDL_Texture* texture = tris.texture ? TextureFor(tris.texture) : nullptr;
     if (!texture) {
@@ -292,6 +306,10 @@ void SdlRenderer::DrawLabel(const DrawText& text, const Placement& p) {
         SDL_SetTextureColorMod(rt->texture, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(rt->texture, sc.a);
         SDL_Rect dst{left + run.x, top + run.y, rt->width, rt->height};
+        if (!MayShow(float(dst.x), float(dst.y), float(dst.x + dst.w), float(dst.y + dst.h))) {
+            ++runsOutOfView_;
+            continue;
+        }
         SDL_RenderCopy(renderer_, rt->texture, nullptr, &dst);
     }
 }
@@ -312,6 +330,16 @@ const SdlRenderer::RunTexture* SdlRenderer::RunFor(const PlacedRun& run) {
     }
     const RunTexture& stored = runs_.Put(key, made);
     return stored.texture ? &stored : nullptr;
+}
+
+bool SdlRenderer::MayShow(float x0, float y0, float x1, float y1) const {
+    float left = 0, top = 0, right = float(viewportWidth_), bottom = float(viewportHeight_);
+    if (!clips_.empty()) {
+        const SDL_Rect& c = clips_.back();
+        left = float(c.x), top = float(c.y), right = float(c.x + c.w), bottom = float(c.y + c.h);
+    }
+    // A pixel of slack on every side: a rasteriser may round an edge outwards.
+    return !(x1 < left - 1 || x0 > right + 1 || y1 < top - 1 || y0 > bottom + 1);
 }
 
 void SdlRenderer::PushClip(Vec2 min, Vec2 size, const Placement& p) {

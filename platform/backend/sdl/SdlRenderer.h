@@ -42,6 +42,10 @@ public:
     struct Stats {
         size_t textures = 0;        // images uploaded and still cached
         size_t textRasterised = 0;  // runs of text rendered to a texture, ever (each a cache miss)
+        // Batches of triangles and runs of text left undrawn, ever, for lying wholly outside the clip
+        // rectangle (or the viewport when there is none).
+        size_t batchesOutOfView = 0;
+        size_t runsOutOfView = 0;
     };
 
     // Does not own the renderer, which must outlive this.
@@ -104,6 +108,8 @@ private:
     bool CopyInStillLayer(const DrawList& list, size_t stills, bool opaque, const Placement& p, const SDL_Rect& screen,
                           const SDL_Rect& viewport);
     void DrawLabel(const DrawText& text, const Placement& p);
+    // Whether a box in viewport pixels may leave a pixel inside the clip rectangle (the viewport without one).
+    bool MayShow(float x0, float y0, float x1, float y1) const;
     void PushClip(Vec2 min, Vec2 size, const Placement& p);
     void PopClip();
     void ApplyClip();
@@ -119,6 +125,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Rect> clips_;
     bool clippedAway_ = false;  // the current clip rectangle is empty: nothing shows
+    int viewportWidth_ = 0, viewportHeight_ = 0;
+    size_t batchesOutOfView_ = 0, runsOutOfView_ = 0;
     uint64_t frame_ = 0;
     size_t textRasterised_ = 0;
     bool keepStillLayer_ = true;

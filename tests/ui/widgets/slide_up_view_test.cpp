@@ -6,6 +6,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/ProceduralClips.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/widgets/SlideUpView.h"
@@ -141,11 +142,18 @@ TEST_F(SlideUpViewTest, AClosedPanelThatMaySleepPutsItsPartsToSleepAndWakesThemA
         view->sleepWhenHidden = sleeps;
         engine::GameObject* hiddenByOwner = engine().CreateObject("Note", &view->transform());
         hiddenByOwner->SetActive(false);
+        // The panel's own picture goes to sleep with its parts; a second one its owner switched off stays off.
+        engine::Image* picture = view->GetComponent<engine::Image>();
+        engine::Image* offByOwner = view->gameObject().AddComponent<engine::Image>();
+        offByOwner->setEnabled(false);
         Settle();
         EXPECT_EQ(view->_bodyContainer->activeSelf(), !sleeps) << "at rest out of view";
+        EXPECT_EQ(picture->enabled(), !sleeps);
         view->SlideUp();
         EXPECT_TRUE(view->_bodyContainer->activeSelf()) << "awake as soon as it starts to slide up";
         EXPECT_TRUE(close->activeSelf());
+        EXPECT_TRUE(picture->enabled());
+        EXPECT_FALSE(offByOwner->enabled());
         Settle();
         EXPECT_TRUE(view->_bodyContainer->activeSelf()) << "open";
         view->SlideDown();
