@@ -62,6 +62,8 @@ void AddDriftingClouds(engine::Engine& engine) {
         const Vec3 at = obj->transform().position();
         // Off screen by a cloud's width before it wraps, whatever its depth.
         const float bound = HalfViewWidth(kCameraPosition.z - at.z) + 4.0f;
+        // Moving, it is no part of the still backdrop.
+        if (auto* renderer = obj->GetComponent<engine::MeshRenderer>()) renderer->isStatic = false;
         auto* drift = obj->AddComponent<SmothMoving>();
         drift->moveLeftStep = 0.05f + 0.02f * float(k++ % 3);
         drift->leftBoundTeleport = -bound;

@@ -56,14 +56,19 @@ void AddBackdrop(engine::Engine& engine) {
     // Sky on every side, as the camera turns all the way round on its trip to the shop: walls 70 from the
     // middle, each reaching just to the next (the shop's own wall is the one at +x), so that none is drawn
     // over another and the horizon runs on unbroken round the corners.
-    AddMesh(engine, "Sky", SkyWall(-70, 70), {0, 0, -70}, false, true);
+    // The sky behind the sea whatever the depths of their big triangles.
+    auto skyBehind = [](engine::GameObject* wall) {
+        wall->GetComponent<engine::MeshRenderer>()->backgroundOrder = 1;
+        return wall;
+    };
+    skyBehind(AddMesh(engine, "Sky", SkyWall(-70, 70), {0, 0, -70}, false, true));
     struct Side {
         const char* name;
         Vec3 at;
         float yaw;
     };
     for (const Side& side : {Side{"SkyLeft", {-70, 0, 0}, 90}, Side{"SkyFront", {0, 0, 70}, 180}})
-        AddMesh(engine, side.name, SkyWall(-70, 70), side.at, false, true)
+        skyBehind(AddMesh(engine, side.name, SkyWall(-70, 70), side.at, false, true))
             ->transform()
             .setLocalRotation(engine::Quat::AngleAxis(side.yaw, Vec3::up()));
     // Reaching the sky wall and no further, so the sea's far edge is the horizon.

@@ -41,6 +41,7 @@ void AddShopRow(engine::Engine& engine, const std::shared_ptr<DragonEggSetup>& s
     AddMesh(engine, "ShopIsland", art::MakeShopIslandMesh(), kShopIslandPosition, true, false);
     engine::GameObject* sky = AddMesh(engine, "ShopSky", ShopSkyMesh(), {70, 0, 4.5f}, false, true);
     sky->transform().setLocalRotation(engine::Quat::Euler(0, -90, 0));
+    sky->GetComponent<engine::MeshRenderer>()->backgroundOrder = 1;  // behind the sea, as the other walls are
 
     auto* shop = engine.CreateObject("EggShop")->AddComponent<EggShop>();
     shop->_dragonEggSetup = setup;

@@ -111,7 +111,7 @@ void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
         const bool hasColors = m.colors.size() == n;
         // Far enough behind the far plane to stay behind everything, near enough for floats to keep the
         // background's own triangles in order.
-        const float layerBias = r->background ? 1e5f : 0.0f;
+        const float layerBias = r->background ? 1e5f * float(1 + std::max(0, r->backgroundOrder)) : 0.0f;
         const float overlayBias = m.overlayLift * Length(model.MultiplyVector(Vec3::up()));
         emittingStatic_ = r->isStatic;
         const MaterialLook look(r->drawnMaterial(), m, view.worldToView);

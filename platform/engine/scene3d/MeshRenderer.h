@@ -19,6 +19,9 @@ public:
     // True: drawn under every other mesh whatever its depth, for the sky and the sea that all else stands
     // in front of; their big triangles would otherwise sort between the small ones near them.
     bool background = false;
+    // Among background meshes, those of a greater order are drawn first, whatever their depth: the sky, then
+    // the sea in front of it, so that no big triangle of the sky's sorts in among the sea's.
+    int backgroundOrder = 0;
     // True: the mesh never moves and never changes (the sky, the sea, the island). What of such meshes lies
     // behind everything that moves is drawn once into a layer the back end keeps while the camera stands.
     bool isStatic = false;
