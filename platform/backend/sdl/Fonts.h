@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <list>
 #include <string>
-#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -42,7 +41,9 @@ public:
 
 private:
     struct Face {
-        std::vector<uint8_t> bytes;  // the file, read once; fonts of every size are opened from it
+        // The file, mapped once; fonts of every size are opened from it.
+        const uint8_t* bytes = nullptr;
+        size_t size = 0;
         bool loaded = false, failed = false, synthesiseBold = false;
     };
     struct Open {
