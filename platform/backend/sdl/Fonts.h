@@ -26,8 +26,10 @@ struct FontKey {
 
 class FontCache {
 public:
-    // Fonts of this many sizes and styles stay open; a label whose size animates would otherwise open one a frame.
-    static constexpr size_t kOpenFonts = 24;
+    // Fonts of this many sizes and styles stay open (each holds a couple of hundred kilobytes of tables and
+    // caches): the interface uses about nine at once, and a label whose size animates would otherwise open one
+    // a frame; the sizes it passed through need not stay.
+    static constexpr size_t kOpenFonts = 12;
 
     explicit FontCache(FontSettings settings = FontSettings::FromEnvironment());
     ~FontCache();
