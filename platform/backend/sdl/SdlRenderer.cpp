@@ -261,8 +261,8 @@ SDL_Texture* SdlRenderer::TextureFor(const TexturePtr& texture) {
     if (!up.texture && texture->width > 0 && texture->height > 0) {
         texture->Paint();  // painted on first use, or again after an earlier upload gave its pixels back
         if (texture->rgba.size() >= size_t(texture->width) * texture->height * 4)
-            up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           texture->width, texture->height);
+            up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width,
+                                           texture->height);
         if (up.texture) {
             SDL_UpdateTexture(up.texture, nullptr, texture->rgba.data(), texture->width * 4);
             SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
