@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -31,13 +33,25 @@ FontCache::FontCache(FontSettings settings) : settings_(std::move(settings)) {
 FontCache::~FontCache() {
     for (Open& o : open_) TTF_CloseFont(o.font);
     if (ttfReady_) TTF_Quit();
+    for (Face* face : {&regular_, &bold_})
+        if (face->bytes) munmap(const_cast<uint8_t*>(face->bytes), face->size);
 }
 
 bool FontCache::Load(Face& face, const std::string& path) {
     face.loaded = true;
-    std::ifstream in(path, std::ios::binary);
-    if (in) face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    face.failed = face.bytes.empty();
+    // Mapped rather than read: of a font file only the pages of the tables and glyphs in use are ever brought
+    // into memory, and they are the system's to drop and read again, not the game's.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* mapped = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            face.bytes = static_cast<const uint8_t*>(mapped);
+            face.size = size_t(st.st_size);
+        }
+    }
+    if (fd >= 0) close(fd);
+    face.failed = !face.bytes;
     if (face.failed && error_.empty()) error_ = "font not found: " + path;
     return !face.failed;
 }
@@ -64,7 +78,7 @@ TTF_Font* FontCache::Get(FontKey key) {
     if (!ttfReady_) return nullptr;
     Face* face = FaceFor(key.bold);
     if (!face) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(face->bytes.data(), int(face->bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(face->bytes, int(face->size));
     TTF_Font* font = TTF_OpenFontRW(rw, 1, key.size);
     if (!font) {
         if (error_.empty()) error_ = std::string("the font could not be opened: ") + TTF_GetError();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <list>
 #include <string>
-#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -27,8 +26,10 @@ struct FontKey {
 
 class FontCache {
 public:
-    // Fonts of this many sizes and styles stay open; a label whose size animates would otherwise open one a frame.
-    static constexpr size_t kOpenFonts = 24;
+    // Fonts of this many sizes and styles stay open (each holds a couple of hundred kilobytes of tables and
+    // caches): the interface uses about nine at once, and a label whose size animates would otherwise open one
+    // a frame; the sizes it passed through need not stay.
+    static constexpr size_t kOpenFonts = 12;
 
     explicit FontCache(FontSettings settings = FontSettings::FromEnvironment());
     ~FontCache();
@@ -42,7 +43,9 @@ public:
 
 private:
     struct Face {
-        std::vector<uint8_t> bytes;  // the file, read once; fonts of every size are opened from it
+        // The file, mapped once; fonts of every size are opened from it.
+        const uint8_t* bytes = nullptr;
+        size_t size = 0;
         bool loaded = false, failed = false, synthesiseBold = false;
     };
     struct Open {

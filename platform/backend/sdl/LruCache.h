@@ -39,6 +39,15 @@ public:
         }
         return order_.front().second;
     }
+    // Lets the least recently used entries go for as long as `stale` says so of the oldest left.
+    template <class Stale>
+    void EvictOldestWhile(Stale stale) {
+        while (!order_.empty() && stale(order_.back().second)) {
+            if (onEvict_) onEvict_(order_.back().second);
+            index_.erase(order_.back().first);
+            order_.pop_back();
+        }
+    }
     void Clear() {
         if (onEvict_)
             for (auto& entry : order_) onEvict_(entry.second);

@@ -1,6 +1,9 @@
 #include "platform/backend/sdl/SdlFrontEnd.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +37,18 @@ constexpr size_t kLayerMinimumTriangles = 64;
 
 // Taken while the program's statics are set up, before main runs: start-up time is counted from here.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
+// Start-up's passing work (the GL driver compiling its shaders, the sounds made on threads of their own)
+// frees memory between blocks that stay, and the C library keeps those pages resident for whatever comes next;
+// a second into the run they go back to the system, and again now and then as the window's caches turn over.
+constexpr uint64_t kFirstTrimAfterFrames = 60;
+constexpr uint64_t kTrimEveryFrames = 3600;
+
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 bool IsDisplaylessDriver(const char* name) {
     return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
@@ -327,6 +342,7 @@ void SdlFrontEnd::Present(Engine& engine) {
     std::swap(frame_, shown_);
     redraw_ = false;
     shownAt_ = now;
+    if (++presented_ % kTrimEveryFrames == kFirstTrimAfterFrames) GiveBackFreedMemory();
     if (!presentedOnce_) {
         presentedOnce_ = true;
         auto ms =

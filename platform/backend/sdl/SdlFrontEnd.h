@@ -67,6 +67,7 @@ private:
     DrawList shown_;      // the frame on the screen, to skip drawing it again while nothing moves
     bool redraw_ = true;  // the window lost or never had its picture (opened, exposed, resized)
     bool presentedOnce_ = false;
+    uint64_t presented_ = 0;    // frames drawn and shown
     int stillFrames_ = 0;       // frames in a row that came out the same as the one on the screen
     int skipped_ = 0;           // frames not even built since the last look, while the scene stands still
     uint64_t lastInput_ = 0;    // when the player last did something (performance counter)

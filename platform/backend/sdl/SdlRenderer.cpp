@@ -13,6 +13,9 @@ namespace {
 // Images not drawn for this many frames are given back; one whose owner let go is given back at once.
 constexpr uint64_t kUnusedFrames = 600;
 constexpr uint64_t kSweepEveryFrames = 120;
+// Rendered text goes sooner: most of it is a number of the moment (a counter as it climbs) never shown again,
+// and text that does come back costs only its rasterising.
+constexpr uint64_t kUnusedRunFrames = 120;
 
 Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -255,13 +258,17 @@ SDL_Texture* SdlRenderer::TextureFor(const TexturePtr& texture) {
         SDL_DestroyTexture(up.texture);
         up.texture = nullptr;
     }
-    if (!up.texture && texture->width > 0 && texture->height > 0 &&
-        texture->rgba.size() >= size_t(texture->width) * texture->height * 4) {
-        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width,
-                                       texture->height);
+    if (!up.texture && texture->width > 0 && texture->height > 0) {
+        texture->Paint();  // painted on first use, or again after an earlier upload gave its pixels back
+        if (texture->rgba.size() >= size_t(texture->width) * texture->height * 4)
+            up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width,
+                                           texture->height);
         if (up.texture) {
             SDL_UpdateTexture(up.texture, nullptr, texture->rgba.data(), texture->width * 4);
             SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+            // SDL's texture holds a copy of its own (the GPU's, or a surface in the software renderer): a
+            // picture that can paint itself again need not keep its pixels meanwhile.
+            texture->ReleasePixels();
         }
         up.source = texture;
     }
@@ -274,6 +281,7 @@ SDL_Texture* SdlRenderer::TextureFor(const TexturePtr& texture) {
 }
 
 void SdlRenderer::ForgetUnusedTextures() {
+    runs_.EvictOldestWhile([this](const RunTexture& r) { return frame_ - r.lastUsed > kUnusedRunFrames; });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired() || frame_ - it->second.lastUsed > kUnusedFrames) {
             SDL_DestroyTexture(it->second.texture);
@@ -317,12 +325,18 @@ void SdlRenderer::DrawLabel(const DrawText& text, const Placement& p) {
 const SdlRenderer::RunTexture* SdlRenderer::RunFor(const PlacedRun& run) {
     if (run.text.empty()) return nullptr;
     std::string key = RunKey(run);
-    if (const RunTexture* hit = runs_.Find(key)) return hit->texture ? hit : nullptr;
+    if (RunTexture* hit = runs_.Find(key)) {
+        hit->lastUsed = frame_;
+        return hit->texture ? hit : nullptr;
+    }
     RunTexture made;
+    made.lastUsed = frame_;
     if (TTF_Font* font = fonts_.Get(run.font)) {
         // Drawn white and tinted when used, so one texture serves every colour and fade.
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            made = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+            made.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            made.width = s->w;
+            made.height = s->h;
             SDL_FreeSurface(s);
             if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
             ++textRasterised_;

@@ -83,6 +83,7 @@ private:
     struct RunTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        uint64_t lastUsed = 0;
     };
     struct Placement {
         float scale = 1, dx = 0, dy = 0;

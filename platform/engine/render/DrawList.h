@@ -17,7 +17,9 @@ struct DrawVertex {
 };
 
 struct DrawTriangles {
-    TexturePtr texture;  // empty: plain colour
+    // Empty: plain colour. A picture painted on first use is named here unpainted: the back end paints it when
+    // it needs the pixels (to upload them), and may have it give them back afterwards.
+    TexturePtr texture;
     bool world = false;  // the 3D scene's meshes (a front end may treat their motion apart from the interface's)
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;  // three per triangle
@@ -66,7 +68,6 @@ struct DrawList {
     std::vector<DrawCommand> commands;
 
     DrawTriangles& AddTriangles(TexturePtr texture = nullptr) {
-        if (texture) texture->Paint();  // the back end reads the pixels as they stand
         commands.push_back({});
         commands.back().triangles.texture = std::move(texture);
         return commands.back().triangles;

@@ -34,8 +34,6 @@ void FrameBuilder::end() {
 
 // Reuses the command slots of the previous frame, keeping their vectors' storage.
 DrawTriangles& FrameBuilder::triangles(const TexturePtr& texture, bool canMerge) {
-    // The back end reads the pixels of what the list names; a picture painted on first use is painted here.
-    if (texture) texture->Paint();
     auto& cmds = out_->commands;
     if (canMerge && lastMergeable_ && used_ > 0) {
         DrawCommand& last = cmds[used_ - 1];

@@ -307,8 +307,9 @@ TEST(FrameBuilder, WhatLiesWhollyOffTheScreenIsNeitherListedNorPainted) {
     };
     int painted = 0;
     auto picture = [&] { return Texture::WhenDrawn("panel", 8, 8, [&](Texture&) { ++painted; }); };
-    element("Parked", {0, -1200}, {400, 200})->AddComponent<Image>()->sprite = picture();
-    element("Straddling", {0, -1000}, {400, 200})->AddComponent<Image>()->sprite = picture();
+    const TexturePtr parked = picture(), straddling = picture();
+    element("Parked", {0, -1200}, {400, 200})->AddComponent<Image>()->sprite = parked;
+    element("Straddling", {0, -1000}, {400, 200})->AddComponent<Image>()->sprite = straddling;
     auto label = [&](const char* name, Vec2 at) {
         auto* t = element(name, at, {400, 40})->AddComponent<Text>();
         t->text = name;
@@ -322,10 +323,13 @@ TEST(FrameBuilder, WhatLiesWhollyOffTheScreenIsNeitherListedNorPainted) {
     size_t quads = 0;
     for (const DrawCommand& c : list.commands) {
         if (c.kind == DrawCommand::Kind::Text) texts.push_back(c.text.text);
-        if (c.kind == DrawCommand::Kind::Triangles) quads += c.triangles.vertices.size() / 4;
+        if (c.kind == DrawCommand::Kind::Triangles) {
+            quads += c.triangles.vertices.size() / 4;
+            EXPECT_EQ(c.triangles.texture, straddling);
+        }
     }
-    EXPECT_EQ(quads, 1u);  // the straddling panel only
-    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(quads, 1u);   // the straddling panel only
+    EXPECT_EQ(painted, 0);  // the back end paints what the list names, when it uploads it
     EXPECT_EQ(texts, std::vector<std::string>{"JustBelow"});
 }
 

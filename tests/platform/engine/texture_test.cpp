@@ -1,5 +1,5 @@
 // Textures painted on first use: they know their size at once, and their pixels are there for whoever reads
-// them through a draw, a sample or a copy, painted exactly once.
+// them through an upload, a sample or a copy, painted once, and again only after they were given back.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -43,25 +43,12 @@ TEST(Texture, APictureMadeToBePaintedWhenDrawnKnowsItsSizeButPaintsNothingUntilA
     EXPECT_EQ(t->rgba, kRedBlue);
 }
 
-TEST(Texture, DrawingSamplingOrCopyingPaintsItFirst) {
+TEST(Texture, SamplingOrCopyingPaintsItFirst) {
     struct Case {
         const char* reader;
         void (*read)(const TexturePtr&);
     };
     const Case cases[] = {
-        {"a UI image drawn",
-         [](const TexturePtr& t) {
-             Engine e;
-             GameObject* canvas = e.CreateObject("Canvas");
-             canvas->AddComponent<Canvas>();
-             GameObject* o = e.CreateObject("Picture", &canvas->transform());
-             RectTransform::Ensure(*o).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50});
-             o->AddComponent<Image>()->sprite = t;
-             DrawList list = BuildDrawList(e, 540, 960);
-             ASSERT_EQ(list.commands.size(), 1u);
-             EXPECT_EQ(list.commands[0].triangles.texture, t);
-         }},
-        {"a draw list's own triangles", [](const TexturePtr& t) { DrawList().AddTriangles(t); }},
         {"a sample",
          [](const TexturePtr& t) {
              EXPECT_EQ(SampleRepeat(*t, {0.25f, 0.5f}), Color(1, 0, 0, 1));
@@ -76,6 +63,38 @@ TEST(Texture, DrawingSamplingOrCopyingPaintsItFirst) {
         EXPECT_EQ(paints, 1);
         EXPECT_EQ(t->rgba, kRedBlue);
     }
+}
+
+// Building a frame only names the picture: the back end paints it when it uploads the pixels.
+TEST(Texture, AFrameThatDrawsItLeavesItUnpainted) {
+    std::atomic<int> paints = 0;
+    TexturePtr t = CountedRedBlue(paints);
+    Engine e;
+    GameObject* canvas = e.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* o = e.CreateObject("Picture", &canvas->transform());
+    RectTransform::Ensure(*o).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50});
+    o->AddComponent<Image>()->sprite = t;
+    DrawList list = BuildDrawList(e, 540, 960);
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].triangles.texture, t);
+    EXPECT_EQ(paints, 0);
+    EXPECT_TRUE(t->rgba.empty());
+}
+
+TEST(Texture, PixelsGivenBackArePaintedAgainWhenNextAskedFor) {
+    std::atomic<int> paints = 0;
+    TexturePtr t = CountedRedBlue(paints);
+    t->Paint();
+    EXPECT_TRUE(t->ReleasePixels());
+    EXPECT_TRUE(t->rgba.empty());
+    EXPECT_EQ(t->rgba.capacity(), 0u);  // the memory itself goes back
+    t->Paint();
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(t->rgba, kRedBlue);
+    EXPECT_TRUE(t->ReleasePixels());
+    EXPECT_EQ(Texture(*t).rgba, kRedBlue);
+    EXPECT_EQ(paints, 3);
 }
 
 TEST(Texture, ThreadsDrawingTheSamePictureAtOnceSeeItPaintedOnce) {
@@ -98,6 +117,8 @@ TEST(Texture, APlainTextureIsItsPixelsFromTheStart) {
     EXPECT_EQ(t.rgba.size(), 24u);
     t.pixel(2, 1)[3] = 7;
     t.Paint();  // nothing to paint: the pixels stay as they were set
+    EXPECT_EQ(t.rgba[23], 7);
+    EXPECT_FALSE(t.ReleasePixels());  // nothing could paint them again
     EXPECT_EQ(t.rgba[23], 7);
     Texture copy = t;
     EXPECT_EQ(copy.rgba, t.rgba);

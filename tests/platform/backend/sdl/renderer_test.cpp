@@ -181,5 +181,34 @@ TEST(OffscreenRendering, APointFilteredTextureKeepsHardPixelsWhereABilinearOneBl
     }
 }
 
+// A picture painted on first use is painted for its upload and gives its pixels back once the renderer holds
+// them; only a renderer that must upload it again (another one, here) has it painted again, and the same.
+TEST(OffscreenRendering, APicturePaintedWhenDrawnGivesBackItsPixelsOnceUploaded) {
+    int paints = 0;
+    TexturePtr blue = Texture::WhenDrawn("blue", 2, 2, [&paints](Texture& t) {
+        ++paints;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) t.pixel(x, y)[2] = t.pixel(x, y)[3] = 255;
+    });
+    auto plain = std::make_shared<Texture>("green", 1, 1);
+    plain->pixel(0, 0)[1] = plain->pixel(0, 0)[3] = 255;
+    DrawList list = Blank(32, 16);
+    AddQuad(list, 0, 0, 16, 16, Color{1, 1, 1, 1}, blue);
+    AddQuad(list, 16, 0, 16, 16, Color{1, 1, 1, 1}, plain);
+    std::string error;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first renderer" : "second renderer");
+        OffscreenRenderer r;
+        for (int frame = 0; frame < 3; ++frame) {
+            ASSERT_TRUE(r.Render(list, &error)) << error;
+            EXPECT_EQ(PixelAt(r.surface(), 8, 8), (Rgb{0, 0, 255}));
+            EXPECT_EQ(PixelAt(r.surface(), 24, 8), (Rgb{0, 255, 0}));
+        }
+        EXPECT_EQ(paints, round + 1);
+        EXPECT_TRUE(blue->rgba.empty());
+        EXPECT_EQ(plain->rgba.size(), 4u);  // nothing could paint it again
+    }
+}
+
 }  // namespace
 #endif

@@ -192,6 +192,22 @@ TEST(TextRendering, UnchangedTextIsNotRasterisedAgain) {
     EXPECT_GT(r.renderer()->stats().textRasterised, first);
 }
 
+// A counter's passing values are never shown again: text not drawn for a few seconds of frames is let go,
+// while text drawn all along stays.
+TEST(TextRendering, TextNotDrawnForAWhileIsLetGoAndRasterisedAgainWhenItComesBack) {
+    DrawList both = Blank(200, 100), kept = Blank(200, 100);
+    both.AddText(Label("Coins: 120", 0, 0, 200, 50));
+    both.AddText(Label("Shop", 0, 50, 200, 50));
+    kept.AddText(Label("Shop", 0, 50, 200, 50));
+    OffscreenRenderer r;
+    Draw(r, both);
+    const size_t first = r.renderer()->stats().textRasterised;
+    for (int frame = 0; frame < 300; ++frame) Draw(r, kept);
+    EXPECT_EQ(r.renderer()->stats().textRasterised, first);
+    Draw(r, both);
+    EXPECT_EQ(r.renderer()->stats().textRasterised, first + 1);
+}
+
 TEST(Fonts, TheFontPathComesFromTheEnvironmentWhenSet) {
     setenv("DRAGONEGG_FONT", "/nonexistent/Font.ttf", 1);
     FontSettings s = FontSettings::FromEnvironment();
