@@ -110,7 +110,7 @@ void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
         const bool smooth = r->lit && m.normals.size() == n;
         const bool hasColors = m.colors.size() == n;
         // Far enough behind the far plane to stay behind everything, near enough for floats to keep the
-        // background's own triangles in order.
+        // background's own triangles in order; each step of background order is one such distance further.
         const float layerBias = r->background ? 1e5f * float(1 + std::max(0, r->backgroundOrder)) : 0.0f;
         const float overlayBias = m.overlayLift * Length(model.MultiplyVector(Vec3::up()));
         emittingStatic_ = r->isStatic;
