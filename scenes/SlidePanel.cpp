@@ -41,22 +41,22 @@ engine::Button* AddCloseButton(engine::GameObject& panel, const std::string& nam
 
 }  // namespace
 
-SlideUpView& AddSlidePanel(engine::Engine& engine, const SlidePanelSpec& spec) {
+SlideUpView& AddSlidePanel(engine::Engine& engine, const SlidePanelLayout& layout) {
     // Beside the tap power panel's canvas, over the main screen: no tap reaches the egg while it is up.
-    engine::GameObject* canvas = engine.CreateObject(spec.name + "Canvas");
+    engine::GameObject* canvas = engine.CreateObject(layout.name + "Canvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
     engine::GameObject* panel =
-        AddChild(*canvas, spec.name + "Panel", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, spec.height}});
-    AddPanelPicture(*panel, {1040, spec.height}, CreamPanel())->raycastTarget = true;
+        AddChild(*canvas, layout.name + "Panel", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, layout.height}});
+    AddPanelPicture(*panel, {1040, layout.height}, CreamPanel())->raycastTarget = true;
     // Hidden, it waits its own height and more below the bottom edge.
-    auto* animator = panel->AddComponent<engine::Animator>(controllers::SlidePanel({0, -(spec.height + 160), 0}));
+    auto* animator = panel->AddComponent<engine::Animator>(controllers::SlidePanel({0, -(layout.height + 160), 0}));
     animator->applyRootMotion = false;
 
     auto* slide = panel->AddComponent<SlideUpView>();
     slide->sleepWhenHidden = true;
     slide->animator = animator;
-    slide->buttonClose = AddCloseButton(*panel, spec.name + "CloseButton");
-    AddTitle(*panel, spec.titleKey);
+    slide->buttonClose = AddCloseButton(*panel, layout.name + "CloseButton");
+    AddTitle(*panel, layout.titleKey);
     return *slide;
 }
 

@@ -11,13 +11,13 @@ class SlideUpView;
 
 namespace scenes {
 
-struct SlidePanelSpec {
+struct SlidePanelLayout {
     std::string name;                // objects "<name>Canvas", "<name>Panel" and "<name>CloseButton"
     float height = 0;                // canvas units
     const char* titleKey = nullptr;  // translated, shown in capitals
 };
 
 // The panel's view; its object is the sheet. The sheet's parts sleep while it is closed.
-SlideUpView& AddSlidePanel(engine::Engine& engine, const SlidePanelSpec& spec);
+SlideUpView& AddSlidePanel(engine::Engine& engine, const SlidePanelLayout& layout);
 
 }  // namespace scenes

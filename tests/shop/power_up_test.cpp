@@ -122,26 +122,32 @@ TEST_F(PowerUpScene, APriceOfZeroIsNeverBought) {
 
 // Each load and failure, whether it comes while the panel is open or while it is closed and asleep.
 TEST_F(PowerUpScene, TheAdvertSectionFollowsTheRewardedAdvertsLoads) {
+    struct Step {
+        const char* what;
+        bool closedMeanwhile;  // the news comes while the panel is closed and asleep
+        bool loads;            // a load that succeeds, or one that fails
+    };
+    const Step steps[] = {
+        {"a load while closed", true, true},
+        {"a failure while open", false, false},
+        {"a load while open", false, true},
+        {"a failure while closed", true, false},
+    };
     Frame();
     OpenPanel();
     EXPECT_FALSE(Shown("PowerUpAd"));
-    ClosePanel();
-    Rewarded()->SucceedLoad();
-    Frame();
-    OpenPanel();
-    EXPECT_TRUE(Shown("PowerUpAd"));
-    EXPECT_TRUE(LooksBuyable(Object("AdButton")));
-    Rewarded()->FailLoad();
-    Frame();
-    EXPECT_FALSE(Shown("PowerUpAd"));
-    Rewarded()->SucceedLoad();
-    Frame();
-    EXPECT_TRUE(Shown("PowerUpAd"));
-    ClosePanel();
-    Rewarded()->FailLoad();
-    Frame();
-    OpenPanel();
-    EXPECT_FALSE(Shown("PowerUpAd"));
+    bool open = true;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.closedMeanwhile && open) ClosePanel();
+        if (!step.closedMeanwhile && !open) OpenPanel();
+        step.loads ? Rewarded()->SucceedLoad() : Rewarded()->FailLoad();
+        Frame();
+        if (step.closedMeanwhile) OpenPanel();
+        open = true;
+        EXPECT_EQ(Shown("PowerUpAd"), step.loads);
+        if (step.loads) EXPECT_TRUE(LooksBuyable(Object("AdButton")));
+    }
 }
 
 // Closed, the panel sits below the screen asleep, so that no frame builds it and no press walks it; coins
