@@ -65,6 +65,13 @@ struct Texture {
         pending_->painted.store(true, std::memory_order_release);
     }
 
+    // Whether Paint has pixels to make: a WhenDrawn texture not painted yet, or given back since.
+    bool NeedsPainting() const { return pending_ && !pending_->painted.load(std::memory_order_acquire); }
+
+    // Paints them all, side by side on as many threads as it is worth (the largest first): a back end meeting
+    // several new pictures in one frame (the first, a popup's first show) need not paint them one by one.
+    static void PaintTogether(std::vector<const Texture*> textures);
+
     // For a back end that has copied the pixels into a texture of its own (the window's GPU memory): a
     // WhenDrawn texture frees its pixels, and the next Paint makes them again. A plain texture keeps its
     // pixels, as nothing could make them again, and says false. Not while another thread reads `rgba`.

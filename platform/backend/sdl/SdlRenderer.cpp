@@ -129,6 +129,7 @@ void SdlRenderer::Render(const DrawList& list, const SDL_Rect& viewport) {
         else
             SDL_RenderFillRect(renderer_, &screen);
     }
+    PaintNewPictures(list, layered ? stills : 0, p);
     for (size_t i = layered ? stills : 0; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         switch (c.kind) {
@@ -192,6 +193,37 @@ void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p, std::o
     }
     const int* indices = tris.indices.empty() ? nullptr : tris.indices.data();
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices, int(tris.indices.size()));
+}
+
+// The pictures this frame is the first to draw, painted side by side before any is drawn. Those the frame
+// leaves undrawn (outside the clip) are left unpainted, as drawing it would leave them.
+void SdlRenderer::PaintNewPictures(const DrawList& list, size_t from, const Placement& p) {
+    std::vector<const Texture*> fresh;
+    for (size_t i = from; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind == DrawCommand::Kind::ClipBegin) {
+            clips_.push_back(ClipRect(c.clipMin, c.clipSize, p));
+        } else if (c.kind == DrawCommand::Kind::ClipEnd) {
+            if (!clips_.empty()) clips_.pop_back();
+        } else if (c.kind == DrawCommand::Kind::Triangles) {
+            const TexturePtr& t = c.triangles.texture;
+            if (!t || !t->NeedsPainting() || (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)))
+                continue;
+            auto up = textures_.find(t.get());
+            if (up != textures_.end() && up->second.texture && up->second.source.lock() == t) continue;
+            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            for (const DrawVertex& v : c.triangles.vertices) {
+                const float x = v.position.x * p.scale + p.dx, y = v.position.y * p.scale + p.dy;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+            // A batch with a NaN in it has no box, and is drawn (so painted) all the same.
+            const bool boxed = !(std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1));
+            if (c.triangles.vertices.empty() || (boxed && !MayShow(x0, y0, x1, y1))) continue;
+            if (std::find(fresh.begin(), fresh.end(), t.get()) == fresh.end()) fresh.push_back(t.get());
+        }
+    }
+    clips_.clear();
+    Texture::PaintTogether(std::move(fresh));
 }
 
 int SdlRenderer::WatchResets(void* self, SDL_Event* event) {
@@ -357,6 +389,11 @@ bool SdlRenderer::MayShow(float x0, float y0, float x1, float y1) const {
 }
 
 void SdlRenderer::PushClip(Vec2 min, Vec2 size, const Placement& p) {
+    clips_.push_back(ClipRect(min, size, p));
+    ApplyClip();
+}
+
+SDL_Rect SdlRenderer::ClipRect(Vec2 min, Vec2 size, const Placement& p) const {
     int x0 = int(std::lround(min.x * p.scale + p.dx)), y0 = int(std::lround(min.y * p.scale + p.dy));
     int x1 = int(std::lround((min.x + size.x) * p.scale + p.dx)),
         y1 = int(std::lround((min.y + size.y) * p.scale + p.dy));
@@ -366,8 +403,7 @@ void SdlRenderer::PushClip(Vec2 min, Vec2 size, const Placement& p) {
         if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = {r.x, r.y, 0, 0};
         r = both;
     }
-    clips_.push_back(r);
-    ApplyClip();
+    return r;
 }
 
 void SdlRenderer::PopClip() {

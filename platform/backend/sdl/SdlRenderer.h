@@ -111,7 +111,10 @@ private:
     void DrawLabel(const DrawText& text, const Placement& p);
     // Whether a box in viewport pixels may leave a pixel inside the clip rectangle (the viewport without one).
     bool MayShow(float x0, float y0, float x1, float y1) const;
+    void PaintNewPictures(const DrawList& list, size_t from, const Placement& p);
     void PushClip(Vec2 min, Vec2 size, const Placement& p);
+    // A clip rectangle in output pixels, inside the one it is nested in.
+    SDL_Rect ClipRect(Vec2 min, Vec2 size, const Placement& p) const;
     void PopClip();
     void ApplyClip();
     SDL_Texture* TextureFor(const TexturePtr& texture);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -110,6 +111,39 @@ TEST(Texture, ThreadsDrawingTheSamePictureAtOnceSeeItPaintedOnce) {
     for (auto& th : threads) th.join();
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(whole, 8);
+}
+
+// A frame's new pictures are painted side by side: each once, whichever thread gets it, and those with
+// nothing to paint (plain, already painted, or none) are left as they are.
+TEST(Texture, PicturesPaintedTogetherArePaintedOnceEachAndAtTheSameTime) {
+    std::atomic<int> paints = 0, inside = 0, mostAtOnce = 0;
+    auto waitingForAnother = [&](Texture& t) {
+        ++paints;
+        const int now = ++inside;
+        for (int seen = mostAtOnce; now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {
+        }
+        // Held until a second painter is at work too (or long enough to say there is none).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (mostAtOnce < 2 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        t.pixel(0, 0)[3] = 255;
+        --inside;
+    };
+    std::vector<TexturePtr> fresh;
+    for (int i = 0; i < 6; ++i) fresh.push_back(Texture::WhenDrawn("fresh", 1 + i, 1, waitingForAnother));
+    std::atomic<int> earlier = 0;
+    TexturePtr painted = CountedRedBlue(earlier);
+    painted->Paint();
+    auto plain = std::make_shared<Texture>("plain", 1, 1);
+    std::vector<const Texture*> all{nullptr, plain.get(), painted.get()};
+    for (const TexturePtr& t : fresh) all.push_back(t.get());
+    all.push_back(fresh[0].get());  // named twice, painted once
+    Texture::PaintTogether(all);
+    EXPECT_EQ(paints, 6);
+    EXPECT_EQ(earlier, 1);
+    for (const TexturePtr& t : fresh) EXPECT_FALSE(t->NeedsPainting());
+    for (const TexturePtr& t : fresh) EXPECT_EQ(t->pixel(0, 0)[3], 255);
+    EXPECT_EQ(plain->rgba, std::vector<uint8_t>(4, 0));
+    if (std::thread::hardware_concurrency() > 1) EXPECT_GE(mostAtOnce, 2);
 }
 
 TEST(Texture, APlainTextureIsItsPixelsFromTheStart) {

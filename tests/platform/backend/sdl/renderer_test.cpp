@@ -2,7 +2,10 @@
 #if DRAGONEGG_HAVE_SDL
 #include <SDL_image.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "SdlTestSupport.h"
 #include "platform/backend/sdl/Offscreen.h"
@@ -208,6 +211,45 @@ TEST(OffscreenRendering, APicturePaintedWhenDrawnGivesBackItsPixelsOnceUploaded)
         EXPECT_TRUE(blue->rgba.empty());
         EXPECT_EQ(plain->rgba.size(), 4u);  // nothing could paint it again
     }
+}
+
+// The pictures a frame is the first to draw are painted side by side before any is drawn; those it leaves
+// undrawn, outside the screen or the clip, stay unpainted, as they would drawn one by one.
+TEST(OffscreenRendering, AFramesNewPicturesArePaintedTogetherAndOnlyThoseItDraws) {
+    std::atomic<int> paints = 0, inside = 0;
+    std::atomic<bool> together = false;
+    auto blueWhenAnotherStarted = [&](Texture& t) {
+        ++paints;
+        if (++inside > 1) together = true;
+        // Held until a second painter is at work too (or long enough to say there is none).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!together && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        --inside;
+        for (int y = 0; y < t.height; ++y)
+            for (int x = 0; x < t.width; ++x) t.pixel(x, y)[2] = t.pixel(x, y)[3] = 255;
+    };
+    auto picture = [&] { return Texture::WhenDrawn("blue", 2, 2, blueWhenAnotherStarted); };
+    TexturePtr left = picture(), right = picture(), offScreen = picture(), clippedAway = picture();
+    DrawList list = Blank(32, 16);
+    AddQuad(list, 0, 0, 16, 16, Color{1, 1, 1, 1}, left);
+    AddQuad(list, 16, 0, 16, 16, Color{1, 1, 1, 1}, right);
+    AddQuad(list, 40, 0, 16, 16, Color{1, 1, 1, 1}, offScreen);
+    list.commands.push_back({});
+    list.commands.back().kind = DrawCommand::Kind::ClipBegin;
+    list.commands.back().clipMin = {0, 0};
+    list.commands.back().clipSize = {8, 8};
+    AddQuad(list, 20, 8, 8, 8, Color{1, 1, 1, 1}, clippedAway);
+    list.commands.push_back({});
+    list.commands.back().kind = DrawCommand::Kind::ClipEnd;
+    OffscreenRenderer r;
+    std::string error;
+    ASSERT_TRUE(r.Render(list, &error)) << error;
+    EXPECT_EQ(PixelAt(r.surface(), 4, 4), (Rgb{0, 0, 255}));
+    EXPECT_EQ(PixelAt(r.surface(), 28, 12), (Rgb{0, 0, 255}));
+    EXPECT_EQ(paints, 2);
+    EXPECT_TRUE(offScreen->NeedsPainting());
+    EXPECT_TRUE(clippedAway->NeedsPainting());
+    if (std::thread::hardware_concurrency() > 1) EXPECT_TRUE(together);
 }
 
 }  // namespace
