@@ -261,20 +261,29 @@ bool Runner::Execute(const ScriptCommand& c, engine::FrontEnd& fe, std::string* 
 
 int Runner::Run(engine::FrontEnd& fe) {
     std::string error;
-    if (!fe.Open(*engine_, &error)) {
+    bool loaded = false;
+    // While a window opens, the game takes its first steps (on the window's other thread, see FrontEnd::Open)
+    // and the window's first frame shows where they got to: the game shows sooner. Elsewhere it only loads,
+    // and a script's first command meets the game at its frame 0 as always.
+    const bool stepWhileOpening = fe.realTime();
+    auto prepare = [&] {
+        scenes::RegisterScenes(*engine_);
+        sceneLoads_ = engine_->activeSceneChanged.Connect([this](const std::string&, const std::string& now) {
+            if (now != scenes::kStartScene) sceneLoadedAt_ = engine_->time().frameCount;
+        });
+        loaded = engine_->LoadSceneNow(scenes::kStartScene);
+        if (loaded && stepWhileOpening) StepFirstFrameIfNone();
+    };
+    if (!fe.Open(*engine_, prepare, &error)) {
         std::fprintf(stderr, "dragonegg: %s\n", error.c_str());
+        if (loaded) Quit();  // the window could not draw after all: the session begun ends as any other does
         return 1;
     }
-    // After the front end opened: the sound library then finds the window's sounds made (they are synthesized
-    // while the window opens) and sound started while the scene wakes reaches the real output.
-    scenes::RegisterScenes(*engine_);
-    sceneLoads_ = engine_->activeSceneChanged.Connect([this](const std::string&, const std::string& now) {
-        if (now != scenes::kStartScene) sceneLoadedAt_ = engine_->time().frameCount;
-    });
-    if (!engine_->LoadSceneNow(scenes::kStartScene)) {
+    if (!loaded) {
         std::fprintf(stderr, "dragonegg: the start-up scene could not be loaded\n");
         return 1;
     }
+    if (GameStarted() && !engine_->sceneLoadedAtEndOfStep()) fe.Present(*engine_);  // the steps taken meanwhile
     static const bool exitHookInstalled = std::atexit(&Runner::QuitAtExit) == 0;
     (void)exitHookInstalled;
     gRunning = this;

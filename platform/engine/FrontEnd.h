@@ -5,6 +5,7 @@
 // going to the background) are only recorded there; the pause and resume notifications they stand for reach
 // the engine in the next PumpEvents, so that the game's hooks (and the save a pause makes) run on the main
 // thread, between frames.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -15,7 +16,12 @@ class Engine;
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
-    virtual bool Open(Engine& engine, std::string* error) = 0;
+    // Opens what the front end shows. `prepare` readies the game meanwhile (its scenes, its first frames): a
+    // window runs it on a thread of its own while the window's GL starts (a tenth of a second under a software
+    // GL), touching the engine only before and after, so `prepare` must not call back into the front end; the
+    // others run it once they are open. It is not run when the front end cannot open. It may be empty.
+    virtual bool Open(Engine& engine, const std::function<void()>& prepare, std::string* error) = 0;
+    bool Open(Engine& engine, std::string* error) { return Open(engine, nullptr, error); }
     // Reads pending events into the engine's input and delivers the pause and resume notifications that
     // arrived since the last call; false once the user asked to close or the window was lost.
     virtual bool PumpEvents(Engine& engine) = 0;

@@ -14,9 +14,9 @@ constexpr unsigned kMostPaintingThreads = 8;
 }  // namespace
 
 void Texture::PaintTogether(std::vector<const Texture*> textures) {
-    textures.erase(std::remove_if(textures.begin(), textures.end(),
-                                  [](const Texture* t) { return !t || !t->NeedsPainting(); }),
-                   textures.end());
+    textures.erase(
+        std::remove_if(textures.begin(), textures.end(), [](const Texture* t) { return !t || !t->NeedsPainting(); }),
+        textures.end());
     std::sort(textures.begin(), textures.end());
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
     if (textures.size() < 2) {

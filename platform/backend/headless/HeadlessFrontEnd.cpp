@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool HeadlessFrontEnd::Open(Engine& engine, std::string*) {
+bool HeadlessFrontEnd::Open(Engine& engine, const std::function<void()>& prepare, std::string*) {
     engine.application().headless = true;
     engine.application().captureScreenshot = [this, &engine](const std::string& path, std::string* error) {
         return Screenshot(engine, path, error);
@@ -14,6 +14,7 @@ bool HeadlessFrontEnd::Open(Engine& engine, std::string*) {
         return true;
     };
     engine.application().clipboardText = [this]() -> std::optional<std::string> { return clipboard_; };
+    if (prepare) prepare();
     return true;
 }
 

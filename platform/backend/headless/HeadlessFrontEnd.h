@@ -18,7 +18,8 @@ public:
     using Capture = std::function<bool(Engine&, const std::string& path, std::string* error)>;
     explicit HeadlessFrontEnd(Capture capture = nullptr) : capture_(std::move(capture)) {}
 
-    bool Open(Engine& engine, std::string* error) override;
+    using FrontEnd::Open;
+    bool Open(Engine& engine, const std::function<void()>& prepare, std::string* error) override;
     bool PumpEvents(Engine& engine) override;
     float NextFrameDelta(Engine&) override { return kFrameSeconds; }
     void Present(Engine&) override {}

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -28,6 +29,7 @@ std::mutex g_heldMutex;
 std::vector<std::string> g_held;
 constexpr size_t kHeldLines = 32;
 const std::thread::id g_mainThread = std::this_thread::get_id();  // static initialisation runs on main()'s thread
+std::atomic<int> g_heldEverywhere{0};  // SdlLogHeld objects alive: the main thread's lines wait too
 
 void Hold(std::string line) {
     std::lock_guard<std::mutex> lock(g_heldMutex);
@@ -41,7 +43,7 @@ std::vector<std::string> TakeHeld() {
 
 void WriteSdlLog(void*, int, SDL_LogPriority priority, const char* message) {
     std::string line = std::string("SDL: ") + (message ? message : "");
-    if (std::this_thread::get_id() != g_mainThread) return Hold(std::move(line));
+    if (std::this_thread::get_id() != g_mainThread || g_heldEverywhere.load() > 0) return Hold(std::move(line));
     if (priority >= SDL_LOG_PRIORITY_ERROR)
         Debug::LogError(line);
     else
@@ -355,6 +357,9 @@ std::unique_ptr<AudioOutput> SdlAudioOpening::Finish(Log& log) {
         log.Info(why.empty() ? std::string(kSilent) : std::string(kSilent) + " (" + why + ")");
     return out;
 }
+
+SdlLogHeld::SdlLogHeld() { ++g_heldEverywhere; }
+SdlLogHeld::~SdlLogHeld() { --g_heldEverywhere; }
 
 std::unique_ptr<AudioOutput> MakeSdlAudioOutput(Log& log) { return SdlAudioOpening().Finish(log); }
 

@@ -92,6 +92,16 @@ private:
 // The game's sound output: the mixer when it opens, otherwise silence; a missing device is said once in the log.
 std::unique_ptr<AudioOutput> MakeSdlAudioOutput(Log& log);
 
+// While one lives, what SDL says on the main thread waits as the lines from other threads do, for the next
+// Finish to write them: the game's log is being written meanwhile on the thread readying the game.
+class SdlLogHeld {
+public:
+    SdlLogHeld();
+    ~SdlLogHeld();
+    SdlLogHeld(const SdlLogHeld&) = delete;
+    SdlLogHeld& operator=(const SdlLogHeld&) = delete;
+};
+
 // MakeSdlAudioOutput in two halves, so that a slow device (ALSA can take a tenth of a second to give up on a
 // missing card) opens while the window is made. Start it after SDL's video is up; Finish on the same thread
 // that started it. Dropped unfinished, it lets go of the device.

@@ -9,12 +9,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <utility>
 
 #include "platform/backend/sdl/FrameCompare.h"
 #include "platform/backend/sdl/Offscreen.h"
 #include "platform/backend/sdl/SdlAudioOutput.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/audio/LateAudioOutput.h"
 
 namespace engine {
 namespace {
@@ -75,7 +78,7 @@ SdlFrontEnd::~SdlFrontEnd() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
-bool SdlFrontEnd::Open(Engine& engine, std::string* error) {
+bool SdlFrontEnd::Open(Engine& engine, const std::function<void()>& prepare, std::string* error) {
     SDL_SetHint(SDL_HINT_APP_NAME, settings_.title.c_str());
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is the mouse; touches come as touches
     // SIGINT and SIGTERM are the program's own: they end the run at the end of a frame, with the quit save.
@@ -92,7 +95,7 @@ bool SdlFrontEnd::Open(Engine& engine, std::string* error) {
         return false;
     }
     SdlAudioOpening audio;
-    if (!CreateWindowAndRenderer(error)) return false;
+    if (!MakeWindow(error)) return false;
 
     Application& app = engine.application();
     app.headless = false;
@@ -118,14 +121,43 @@ bool SdlFrontEnd::Open(Engine& engine, std::string* error) {
         SDL_free(text);
         return copy;
     };
-    engine.SetAudioOutput(audio.Finish(engine.log()));
+    // Sound the game starts before the device is open carries on there once it is.
+    auto late = std::make_unique<LateAudioOutput>();
+    LateAudioOutput& sound = *late;
+    engine.SetAudioOutput(std::move(late));
+    UpdateLetterbox(engine);  // the window's size; again below, once the renderer knows its output's
+
+    // The GL takes most of the time a window needs to open (a tenth of a second under a software one), and
+    // the game readies its first frame meanwhile. Until that is done only the other thread touches the engine.
+    bool drawable = false;
+    {
+        SdlLogHeld held;
+        auto ready = [&] {
+            if (!prepare) return;
+            prepare();
+            PaintFirstPictures(engine);
+        };
+        std::future<void> readying;
+        try {
+            readying = std::async(std::launch::async, ready);
+        } catch (const std::system_error&) {
+            // no thread to be had: readied after the renderer, on this one
+        }
+        drawable = MakeRenderer(error);
+        if (readying.valid())
+            readying.get();
+        else
+            ready();
+    }
+    if (!drawable) return false;
+    sound.Attach(audio.Finish(engine.log()));
     SDL_SetEventFilter(&SdlFrontEnd::FilterEvent, this);
     UpdateLetterbox(engine);
     startCounter_ = lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }
 
-bool SdlFrontEnd::CreateWindowAndRenderer(std::string* error) {
+bool SdlFrontEnd::MakeWindow(std::string* error) {
     int w = settings_.width, h = settings_.height;
     SDL_Rect usable;
     // A screen lower than the window (a laptop's) gets a smaller window of the same shape.
@@ -141,6 +173,10 @@ bool SdlFrontEnd::CreateWindowAndRenderer(std::string* error) {
     }
     windowId_ = SDL_GetWindowID(window_);
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    return true;
+}
+
+bool SdlFrontEnd::MakeRenderer(std::string* error) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (settings_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -160,6 +196,25 @@ bool SdlFrontEnd::CreateWindowAndRenderer(std::string* error) {
     // renderer copies faster than it fills triangles, and layers any still backdrop.
     if (info.flags & SDL_RENDERER_ACCELERATED) drawer_->SetStillLayerMinimum(kLayerMinimumTriangles);
     return true;
+}
+
+// On the thread that readied the game: the pictures its first frame shows are painted there, side by side,
+// so that the first present only uploads them. Those inside a clip are left to the renderer, which knows
+// what the clip lets show.
+void SdlFrontEnd::PaintFirstPictures(Engine& engine) {
+    const Application& app = engine.application();
+    BuildFrame(frames_, engine, app.screenWidth, app.screenHeight, frame_);
+    std::vector<const Texture*> pictures;
+    int clips = 0;
+    for (const DrawCommand& c : frame_.commands) {
+        if (c.kind == DrawCommand::Kind::ClipBegin)
+            ++clips;
+        else if (c.kind == DrawCommand::Kind::ClipEnd)
+            clips = std::max(0, clips - 1);
+        else if (c.kind == DrawCommand::Kind::Triangles && clips == 0 && c.triangles.texture)
+            pictures.push_back(c.triangles.texture.get());
+    }
+    Texture::PaintTogether(std::move(pictures));
 }
 
 void SdlFrontEnd::UpdateLetterbox(Engine& engine) {

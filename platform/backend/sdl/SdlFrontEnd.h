@@ -3,6 +3,7 @@
 // game's frame rate, sound through SDL_mixer. The game's screen keeps its 9:16 shape inside the window.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,7 +36,8 @@ public:
     explicit SdlFrontEnd(FrameSource frames, SdlFrontEndSettings settings = {});
     ~SdlFrontEnd() override;
 
-    bool Open(Engine& engine, std::string* error) override;
+    using FrontEnd::Open;
+    bool Open(Engine& engine, const std::function<void()>& prepare, std::string* error) override;
     bool PumpEvents(Engine& engine) override;
     float NextFrameDelta(Engine& engine) override;
     void Present(Engine& engine) override;
@@ -52,7 +54,9 @@ private:
     void Record(MappedEvent::Kind kind);
     void DeliverLifecycle(Engine& engine);
     bool WindowLost(Engine& engine);
-    bool CreateWindowAndRenderer(std::string* error);
+    bool MakeWindow(std::string* error);
+    bool MakeRenderer(std::string* error);
+    void PaintFirstPictures(Engine& engine);
     void UpdateLetterbox(Engine& engine);
     int FrameRate(Engine& engine) const;
 

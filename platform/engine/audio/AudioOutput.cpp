@@ -34,6 +34,13 @@ bool SilentAudioOutput::Seek(VoiceId voice, float seconds) {
     return true;
 }
 
+std::vector<SilentAudioOutput::Playing> SilentAudioOutput::playing() const {
+    std::vector<Playing> out;
+    out.reserve(voices_.size());
+    for (const auto& [id, v] : voices_) out.push_back({id, v.clip, v.volume, v.pitch, v.loop, PlaybackTime(id)});
+    return out;
+}
+
 void SilentAudioOutput::Advance(double seconds) {
     if (paused_) return;
     std::vector<VoiceId> ended;

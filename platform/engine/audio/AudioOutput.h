@@ -3,6 +3,7 @@
 // which keeps the same voices and timings so that the game behaves alike everywhere.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/engine/AudioClip.h"
 
@@ -53,6 +54,15 @@ public:
         auto it = voices_.find(voice);
         return it == voices_.end() ? 0.0f : it->second.volume;
     }
+    // The voices still playing, and where each has got to.
+    struct Playing {
+        VoiceId id;
+        AudioClipPtr clip;
+        float volume, pitch;
+        bool loop;
+        float at;  // seconds into the clip
+    };
+    std::vector<Playing> playing() const;
     // Every clip started so far, by name, for tests.
     const std::map<std::string, int>& playCounts() const { return playCounts_; }
 

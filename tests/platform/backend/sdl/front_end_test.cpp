@@ -273,13 +273,53 @@ TEST(SdlFrontEnd, AWiderWindowKeepsTheScreenPortraitBetweenBars) {
     EXPECT_EQ(engine.input().pointerPosition, Vec2(10, 20));
 }
 
+// The game readies itself on another thread while the window's GL starts: once, before Open returns, with the
+// first frame's pictures painted there too; sound it started meanwhile plays on in the window's output.
+TEST(SdlFrontEnd, TheGameIsReadiedOnAnotherThreadWhileTheWindowOpens) {
+    UseHeadlessDrivers();
+    Engine engine;
+    std::atomic<int> paints = 0;
+    TexturePtr picture = Texture::WhenDrawn("blue", 2, 2, [&paints](Texture&) { ++paints; });
+    SdlFrontEnd fe([&picture](Engine&, int w, int h, DrawList& out) {
+        out = Blank(w, h);
+        AddQuad(out, 0, 0, 8, 8, Color{1, 1, 1, 1}, picture);
+    });
+    auto music = std::make_shared<AudioClip>();
+    music->samples.assign(44100 * 10, 0);
+    int prepared = 0;
+    std::thread::id preparedOn;
+    VoiceId voice = 0;
+    std::string error;
+    ASSERT_TRUE(fe.Open(
+        engine,
+        [&] {
+            ++prepared;
+            preparedOn = std::this_thread::get_id();
+            EXPECT_FALSE(engine.application().headless);
+            EXPECT_GT(engine.application().screenWidth, 0);
+            voice = engine.audio().Play(music, 1, 1, true);
+        },
+        &error))
+        << error;
+    EXPECT_EQ(prepared, 1);
+    EXPECT_NE(preparedOn, std::this_thread::get_id());
+    EXPECT_EQ(paints, 1);
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(engine.audio().IsPlaying(voice));
+    fe.Present(engine);
+    EXPECT_EQ(paints, 1);
+}
+
 TEST(SdlFrontEnd, WithoutADisplayOpenSaysSoInOneLine) {
     setenv("SDL_VIDEODRIVER", "no-such-display", 1);
     Engine engine;
     SdlFrontEnd fe(TestFrame);
     std::string error;
-    EXPECT_FALSE(fe.Open(engine, &error));
+    bool prepared = false;
+    EXPECT_FALSE(fe.Open(
+        engine, [&] { prepared = true; }, &error));
     EXPECT_EQ(error, "no display found; run with --headless");
+    EXPECT_FALSE(prepared);  // nothing of the game has run
     UseHeadlessDrivers();
 }
 
