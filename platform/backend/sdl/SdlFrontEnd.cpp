@@ -133,20 +133,19 @@ bool SdlFrontEnd::Open(Engine& engine, const std::function<void()>& prepare, std
     {
         SdlLogHeld held;
         auto ready = [&] {
-            if (!prepare) return;
             prepare();
             PaintFirstPictures(engine);
         };
         std::future<void> readying;
         try {
-            readying = std::async(std::launch::async, ready);
+            if (prepare) readying = std::async(std::launch::async, ready);
         } catch (const std::system_error&) {
             // no thread to be had: readied after the renderer, on this one
         }
         drawable = MakeRenderer(error);
         if (readying.valid())
             readying.get();
-        else
+        else if (prepare)
             ready();
     }
     if (!drawable) return false;
