@@ -1,9 +1,9 @@
 #pragma once
 // Stands in for a sound output that is not ready yet (a device still opening while the game takes its first
 // frames): silent meanwhile, timing every voice as the silent output does. Once the real output arrives, the
-// voices still playing carry on there from where they had got to (music started on the first frame is heard
-// from its first second, not its first note again), and everything after goes straight to it. The voice ids it
-// gave out stay good throughout.
+// voices still playing carry on there, from where they had got to where that output can seek and from the top
+// where it cannot (a tenth of a second late, at the start of a run), and everything after goes straight to
+// it. The voice ids it gave out stay good throughout.
 #include <memory>
 #include <unordered_map>
 
