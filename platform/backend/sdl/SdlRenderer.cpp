@@ -169,18 +169,15 @@ bool SdlRenderer::Opaque(const DrawTriangles& tris) {
 void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p, std::optional<bool> opaqueAsCut) {
     if (tris.vertices.empty()) return;
     vertices_.resize(tris.vertices.size());
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    bool nan = false;
+    PointBox box;
     for (size_t i = 0; i < tris.vertices.size(); ++i) {
         const DrawVertex& v = tris.vertices[i];
         const SDL_FPoint at{v.position.x * p.scale + p.dx, v.position.y * p.scale + p.dy};
-        x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
-        nan = nan || std::isnan(at.x) || std::isnan(at.y);
+        box.Add(at.x, at.y);
         vertices_[i] = {at, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
-    // Every triangle lies inside the vertices' box, so a box outside the clip leaves no pixel. A batch with
-    // a NaN in it has no box and is left to the renderer as before.
-    if (!nan && !MayShow(x0, y0, x1, y1)) {
+    // Every triangle lies inside the vertices' box, so a box outside the clip leaves no pixel.
+    if (!MayShow(box)) {
         ++batchesOutOfView_;
         return;
     }
@@ -207,19 +204,13 @@ void SdlRenderer::PaintNewPictures(const DrawList& list, size_t from, const Plac
             if (!clips_.empty()) clips_.pop_back();
         } else if (c.kind == DrawCommand::Kind::Triangles) {
             const TexturePtr& t = c.triangles.texture;
-            if (!t || !t->NeedsPainting() || (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)))
-                continue;
+            if (!t || !t->NeedsPainting() || ClipIsEmpty()) continue;
             auto up = textures_.find(t.get());
             if (up != textures_.end() && up->second.texture && up->second.source.lock() == t) continue;
-            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-            for (const DrawVertex& v : c.triangles.vertices) {
-                const float x = v.position.x * p.scale + p.dx, y = v.position.y * p.scale + p.dy;
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-            }
-            // A batch with a NaN in it has no box, and is drawn (so painted) all the same.
-            const bool boxed = !(std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1));
-            if (c.triangles.vertices.empty() || (boxed && !MayShow(x0, y0, x1, y1))) continue;
-            if (std::find(fresh.begin(), fresh.end(), t.get()) == fresh.end()) fresh.push_back(t.get());
+            PointBox box;  // no points, no box: nothing drawn
+            for (const DrawVertex& v : c.triangles.vertices)
+                box.Add(v.position.x * p.scale + p.dx, v.position.y * p.scale + p.dy);
+            if (MayShow(box)) fresh.push_back(t.get());  // a picture named twice is painted once all the same
         }
     }
     clips_.clear();
@@ -388,6 +379,8 @@ bool SdlRenderer::MayShow(float x0, float y0, float x1, float y1) const {
     return !(x1 < left - 1 || x0 > right + 1 || y1 < top - 1 || y0 > bottom + 1);
 }
 
+bool SdlRenderer::ClipIsEmpty() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
+
 void SdlRenderer::PushClip(Vec2 min, Vec2 size, const Placement& p) {
     clips_.push_back(ClipRect(min, size, p));
     ApplyClip();
@@ -413,7 +406,7 @@ void SdlRenderer::PopClip() {
 
 void SdlRenderer::ApplyClip() {
     // An empty rectangle would switch clipping off in SDL, so it is kept here as "draw nothing".
-    clippedAway_ = !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+    clippedAway_ = ClipIsEmpty();
     SDL_RenderSetClipRect(renderer_, clips_.empty() || clippedAway_ ? nullptr : &clips_.back());
 }
 

@@ -5,7 +5,9 @@
 // The still backdrop the list begins with (see DrawTriangles::still) is drawn into a layer of its own, kept
 // while those batches stay exactly the same, and copied in under the rest; the pixels are those of drawing it
 // all anew.
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -109,8 +111,21 @@ private:
     bool CopyInStillLayer(const DrawList& list, size_t stills, bool opaque, const Placement& p, const SDL_Rect& screen,
                           const SDL_Rect& viewport);
     void DrawLabel(const DrawText& text, const Placement& p);
+    // The box round a batch's points in viewport pixels; a NaN among them leaves the batch without one.
+    struct PointBox {
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        bool nan = false;
+        void Add(float x, float y) {
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            nan = nan || std::isnan(x) || std::isnan(y);
+        }
+    };
     // Whether a box in viewport pixels may leave a pixel inside the clip rectangle (the viewport without one).
     bool MayShow(float x0, float y0, float x1, float y1) const;
+    // The same for a batch's points; one without a box (a NaN) is left to the renderer, so it may.
+    bool MayShow(const PointBox& box) const { return box.nan || MayShow(box.x0, box.y0, box.x1, box.y1); }
+    // The current clip rectangle is empty: nothing drawn now shows.
+    bool ClipIsEmpty() const;
     void PaintNewPictures(const DrawList& list, size_t from, const Placement& p);
     void PushClip(Vec2 min, Vec2 size, const Placement& p);
     // A clip rectangle in output pixels, inside the one it is nested in.
