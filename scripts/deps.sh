@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build and run, when they are missing, and any more the
-# caller names (scripts/bench.sh: the virtual display for the window's figures).
+# Installs the Debian 12 packages the game needs to build, run and check (python3 runs the checks and the
+# reliability harness), when they are missing, and any more the caller names (scripts/bench.sh: the virtual
+# display for the window's figures).
 set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libicu-dev
-          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core clang-format "$@")
+          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core clang-format python3 "$@")
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
