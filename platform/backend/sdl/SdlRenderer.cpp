@@ -168,6 +168,22 @@ bool SdlRenderer::Opaque(const DrawTriangles& tris) {
 
 void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p, std::optional<bool> opaqueAsCut) {
     if (tris.vertices.empty()) return;
+    if (!std::isfinite(tris.coveredFromY)) {
+        DrawMeshInClip(tris, p, opaqueAsCut);
+        return;
+    }
+    // The rows the batch is covered on are left undrawn: it is drawn clipped to those above them (a row more,
+    // for the rounding), which leaves every pixel it shows as drawing it whole would.
+    const int bottom = int(std::ceil(tris.coveredFromY * p.scale + p.dy)) + 1;
+    SDL_Rect above{0, 0, viewportWidth_, std::max(0, bottom)};
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &above, &above)) above = {0, 0, 0, 0};
+    clips_.push_back(above);
+    ApplyClip();
+    if (!clippedAway_) DrawMeshInClip(tris, p, opaqueAsCut);
+    PopClip();
+}
+
+void SdlRenderer::DrawMeshInClip(const DrawTriangles& tris, const Placement& p, std::optional<bool> opaqueAsCut) {
     vertices_.resize(tris.vertices.size());
     PointBox box;
     for (size_t i = 0; i < tris.vertices.size(); ++i) {
@@ -230,7 +246,8 @@ bool SdlRenderer::Shows(const DrawList& list, size_t stills, bool opaque, float 
     for (size_t i = 0; i < stills; ++i) {
         const DrawTriangles& now = list.commands[i].triangles;
         const DrawTriangles& was = layer_.batches[i];
-        if (now.texture != was.texture || now.indices != was.indices || now.vertices.size() != was.vertices.size() ||
+        if (now.texture != was.texture || now.coveredFromY != was.coveredFromY || now.indices != was.indices ||
+            now.vertices.size() != was.vertices.size() ||
             std::memcmp(now.vertices.data(), was.vertices.data(), now.vertices.size() * sizeof(DrawVertex)) != 0)
             return false;
     }

@@ -107,6 +107,7 @@ private:
     // Untextured batches are blended unless every vertex is opaque, or as `opaqueAsCut` says for the parts
     // of a batch that was cut in two.
     void DrawMesh(const DrawTriangles& tris, const Placement& p, std::optional<bool> opaqueAsCut = std::nullopt);
+    void DrawMeshInClip(const DrawTriangles& tris, const Placement& p, std::optional<bool> opaqueAsCut);
     bool Shows(const DrawList& list, size_t stills, bool opaque, float scale, const SDL_Rect& screen) const;
     bool CopyInStillLayer(const DrawList& list, size_t stills, bool opaque, const Placement& p, const SDL_Rect& screen,
                           const SDL_Rect& viewport);

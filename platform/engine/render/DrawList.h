@@ -2,6 +2,7 @@
 // One frame as the back end draws it: screen-space triangles (the 3D scene already projected, sorted back
 // to front and shaded; UI images and panels; particles) and text runs, in drawing order. Building this is
 // the engine's job and is tested headless; the SDL back end only rasterises it.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct DrawTriangles {
     // The rest of the batch the still one was cut from. The two are drawn as the one batch they were (one
     // blend mode for both, opaque only when every triangle of both is).
     bool afterStill = false;
+    // Below this screen line nothing of the batch shows, as what is drawn after it covers it there: a back end
+    // may leave those rows undrawn. Infinity: no such line.
+    float coveredFromY = INFINITY;
 };
 
 enum class TextAlign {

@@ -63,6 +63,7 @@ DrawCommand& FrameBuilder::nextCommand(DrawCommand::Kind kind) {
     c.triangles.indices.clear();
     c.triangles.still = false;
     c.triangles.afterStill = false;
+    c.triangles.coveredFromY = INFINITY;
     return c;
 }
 

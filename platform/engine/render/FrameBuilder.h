@@ -4,7 +4,9 @@
 //      culled, clipped at the near plane, projected to pixels, lit by one directional light (Light, or a
 //      default one) with the vertex colours times the renderer's tint, and sorted back to front across all
 //      meshes (the painter's algorithm, per triangle); one plain-colour batch, of which the triangles of
-//      static meshes that sort before anything moving come as a still batch of their own;
+//      static meshes that sort before anything moving come as a still batch of their own, and before those the
+//      farthest triangles of meshes covered below a height (MeshRenderer::coveredBelow) as a batch that
+//      says below which screen line it is covered;
 //   2. world particles as small camera-facing soft discs, back to front;
 //   3. every root canvas by sortingOrder, its objects in hierarchy order: images (textured or plain quads,
 //      rounded corners as a fan, filled images cut), raw images, texts, and particles that live in the
@@ -62,6 +64,7 @@ private:
     void meshPass(Engine& engine, const CameraView& view);
     void meshTriangles(const LitVertex& a, const LitVertex& b, const LitVertex& c, const CameraView& view);
     void emitTriangle(const LitVertex* v, const CameraView& view);
+    bool noteUncovered(const LitVertex* v, const Vec2* s, const CameraView& view);
     void flushMeshes();
     size_t stillTriangles() const;
     void copyTriangles(size_t from, size_t to, DrawTriangles& out) const;
@@ -86,10 +89,18 @@ private:
     std::vector<DrawVertex> meshVerts_;              // three per visible triangle, unsorted
     std::vector<std::pair<float, uint32_t>> order_;  // (depth, first vertex) to sort far to near
     std::vector<uint8_t> staticTriangle_;            // by first vertex / 3: from a static mesh
+    std::vector<uint8_t> coveredTriangle_;           // by first vertex / 3: from a mesh covered below a height
     float depthBias_ = 0;                            // added to the sort depth of the triangles emitted
     bool emittingStatic_ = false;                    // the mesh being emitted is static
     float farthestMoving_ = 0;                       // the greatest sort depth of a moving mesh's triangle
     bool anyMoving_ = false;
+    // The mesh being emitted is covered on the far side of this view-space plane (normal . p < offset).
+    struct CoverPlane {
+        bool active = false;
+        Vec3 normal;
+        float offset = 0;
+    } cover_;
+    float uncoveredBottom_ = 0;  // the lowest screen row the uncovered part of covered meshes reaches
     std::vector<std::pair<float, uint32_t>> particleOrder_;
     std::vector<DrawVertex> particleVerts_;
     // Cuts a graphic that meets a mask against the mask's shape.

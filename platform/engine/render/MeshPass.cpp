@@ -95,6 +95,8 @@ void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
     meshVerts_.clear();
     order_.clear();
     staticTriangle_.clear();
+    coveredTriangle_.clear();
+    uncoveredBottom_ = -INFINITY;
     anyMoving_ = false;
     farthestMoving_ = 0;
     const LightRig rig(engine);
@@ -114,6 +116,11 @@ void FrameBuilder::meshPass(Engine& engine, const CameraView& view) {
         const float layerBias = r->background ? 1e5f * float(1 + std::max(0, r->backgroundOrder)) : 0.0f;
         const float overlayBias = m.overlayLift * Length(model.MultiplyVector(Vec3::up()));
         emittingStatic_ = r->isStatic;
+        cover_.active = r->coveredBelow.has_value();
+        if (cover_.active) {
+            cover_.normal = view.worldToView.MultiplyVector(Vec3::up());
+            cover_.offset = Dot(cover_.normal, view.worldToView.MultiplyPoint3x4({0, *r->coveredBelow, 0}));
+        }
         const MaterialLook look(r->drawnMaterial(), m, view.worldToView);
         lit_.resize(n);
         for (size_t i = 0; i < n; ++i) {
@@ -181,14 +188,43 @@ void FrameBuilder::emitTriangle(const LitVertex* v, const CameraView& view) {
     if ((s[0].x < 0 && s[1].x < 0 && s[2].x < 0) || (s[0].x > w && s[1].x > w && s[2].x > w) ||
         (s[0].y < 0 && s[1].y < 0 && s[2].y < 0) || (s[0].y > h && s[1].y > h && s[2].y > h))
         return;
+    if (cover_.active && !noteUncovered(v, s, view)) return;  // wholly covered
     const float depth = (v[0].view.z + v[1].view.z + v[2].view.z) * (1.0f / 3) + depthBias_;
     order_.push_back({depth, uint32_t(meshVerts_.size())});
     staticTriangle_.push_back(emittingStatic_);
+    coveredTriangle_.push_back(cover_.active);
     if (!emittingStatic_) {
         farthestMoving_ = anyMoving_ ? std::max(farthestMoving_, depth) : depth;
         anyMoving_ = true;
     }
     for (int i = 0; i < 3; ++i) meshVerts_.push_back({s[i], v[i].color, {}});
+}
+
+// Lowers the covered meshes' bottom line to the lowest row that the part of this triangle above the cover
+// plane reaches on the screen; false when no part of it is above the plane. The triangle itself is drawn
+// whole: cut, its edges would move, and a rasteriser that rounds corners to half pixels (SDL's own) would no
+// longer join them to its neighbours'.
+bool FrameBuilder::noteUncovered(const LitVertex* v, const Vec2* s, const CameraView& view) {
+    float d[3];
+    for (int i = 0; i < 3; ++i) d[i] = Dot(cover_.normal, v[i].view) - cover_.offset;
+    // The part above the plane, then that part within the screen's width.
+    Vec2 part[4];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        if (d[i] > 0) part[count++] = s[i];
+        if ((d[i] > 0) != (d[j] > 0)) part[count++] = view.Project(Lerp(v[i].view, v[j].view, d[i] / (d[i] - d[j])));
+    }
+    const float w = float(view.width);
+    for (int k = 0; k < count; ++k) {
+        const Vec2 p = part[k], q = part[(k + 1) % count];
+        if (p.x >= 0 && p.x <= w) uncoveredBottom_ = std::max(uncoveredBottom_, p.y);
+        // Where the edge crosses either side of the screen.
+        for (float side : {0.0f, w})
+            if ((p.x < side) != (q.x < side))
+                uncoveredBottom_ = std::max(uncoveredBottom_, p.y + (q.y - p.y) * (side - p.x) / (q.x - p.x));
+    }
+    return count > 0;
 }
 
 // Where the still batch ends: at the first triangle not farther than a line a little behind the farthest
@@ -214,17 +250,31 @@ void FrameBuilder::flushMeshes() {
         return x.first > y.first || (x.first == y.first && x.second < y.second);
     });
     const size_t still = stillTriangles();
-    if (still > 0) {
+    // The farthest triangles, when they are of meshes covered below a height, come as a batch of their own
+    // with the line below which they are covered. Still, or reaching past the still ones (then nothing is).
+    size_t covered = 0;
+    while (covered < order_.size() && coveredTriangle_[order_[covered].second / 3]) ++covered;
+    const bool keepStill = covered <= still;
+    if (covered > 0) {
+        DrawTriangles& behind = triangles(nullptr, false);
+        behind.still = keepStill;
+        behind.world = true;
+        behind.coveredFromY = std::max(0.0f, uncoveredBottom_);
+        copyTriangles(0, covered, behind);
+    }
+    size_t from = covered;
+    if (keepStill && still > from) {
         DrawTriangles& backdrop = triangles(nullptr, false);
         backdrop.still = true;
         backdrop.world = true;
-        copyTriangles(0, still, backdrop);
+        copyTriangles(from, still, backdrop);
+        from = still;
     }
-    if (still < order_.size()) {
+    if (from < order_.size()) {
         DrawTriangles& rest = triangles(nullptr, false);
-        rest.afterStill = still > 0;
+        rest.afterStill = keepStill && still > 0;
         rest.world = true;
-        copyTriangles(still, order_.size(), rest);
+        copyTriangles(from, order_.size(), rest);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Draws its object's mesh in the 3D pass: the mesh's vertex colours multiplied by `tint` and by the
 // material's texture layers, lit by the scene's directional light. Switching the component off hides the mesh.
+#include <optional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
@@ -25,6 +27,10 @@ public:
     // True: the mesh never moves and never changes (the sky, the sea, the island). What of such meshes lies
     // behind everything that moves is drawn once into a layer the back end keeps while the camera stands.
     bool isStatic = false;
+    // Set: below this world height the mesh is never seen, as something opaque always stands in front of it
+    // there (the sky's walls below the sea). What of it lies wholly below is left out, and the screen's rows
+    // below the rest are left undrawn, which spares most of a screen of filling; what shows is drawn as before.
+    std::optional<float> coveredBelow;
 
     // What the renderer draws with; other renderers may share it. Empty: vertex colours only.
     MaterialPtr sharedMaterial;

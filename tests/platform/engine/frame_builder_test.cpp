@@ -212,6 +212,56 @@ TEST(FrameBuilder, TrianglesThroughTheNearPlaneAreClipped) {
     }
 }
 
+// A mesh covered below a height: its triangles wholly below are left out, the rest come first as a batch of
+// their own, whole (their edges where they were), with the screen row below which none of what is above
+// the height shows: every point above it lies on or above that row, and the row is no lower than it need be.
+TEST(FrameBuilder, AMeshCoveredBelowAHeightSaysTheRowBelowWhichNoneOfItShows) {
+    struct Pose {
+        const char* what;
+        Vec3 turn;  // the camera's Euler angles, degrees
+    };
+    for (const Pose& pose :
+         {Pose{"looking ahead", {0, 0, 0}}, Pose{"looking up", {-10, 0, 0}}, Pose{"turned and rolled", {5, 25, 12}}}) {
+        SCOPED_TRACE(pose.what);
+        Engine e;
+        e.application().screenWidth = 540;
+        e.application().screenHeight = 960;
+        Camera* cam = MakeCamera(e, {0, 0, -5});
+        cam->transform().setLocalRotation(Quat::Euler(pose.turn.x, pose.turn.y, pose.turn.z));
+        // A wall of 8 x 8 squares from y = -4 to 4; the three rows below y = -1 are covered.
+        auto wall = std::make_shared<Mesh>();
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 8; ++col) {
+                const float x0 = float(col) - 4, y0 = float(row) - 4;
+                const uint32_t first = uint32_t(wall->positions.size());
+                wall->positions.insert(wall->positions.end(),
+                                       {{x0, y0, 0}, {x0, y0 + 1, 0}, {x0 + 1, y0 + 1, 0}, {x0 + 1, y0, 0}});
+                wall->indices.insert(wall->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            }
+        wall->colors.assign(wall->positions.size(), Color::white());
+        MeshRenderer* r = Draw(e, wall, {0, 0, 10}, Color::white(), false);
+        r->background = true;
+        r->coveredBelow = -1.0f;
+        Draw(e, Square(0.5f, {1, 0, 0, 1}), Vec3{0, 0, -5} + cam->transform().forward() * 4, Color::white(), false);
+        DrawList list = BuildDrawList(e, 540, 960);
+        ASSERT_EQ(list.commands.size(), 2u);
+        const DrawTriangles& kept = list.commands[0].triangles;
+        EXPECT_TRUE(std::isinf(list.commands[1].triangles.coveredFromY));
+        if (pose.turn == Vec3{}) {
+            EXPECT_EQ(kept.indices.size() / 3, 80u) << "the 48 triangles below are left out";
+        }
+        float lowest = -INFINITY;
+        for (float y = -1; y <= 4; y += 0.05f)
+            for (float x = -4; x <= 4; x += 0.05f) {
+                const Vec3 s = cam->WorldToScreenPoint({x, y, 10});
+                if (s.x < 0 || s.x > 540) continue;
+                EXPECT_LE(s.y, kept.coveredFromY + 0.01f) << x << ", " << y;
+                lowest = std::max(lowest, s.y);
+            }
+        EXPECT_GT(lowest, kept.coveredFromY - 3) << "the row is lower than the wall reaches";
+    }
+}
+
 TEST(FrameBuilder, TheLightBrightensFacesTurnedTowardsIt) {
     Engine e;
     MakeCamera(e, {0, 0, -5});

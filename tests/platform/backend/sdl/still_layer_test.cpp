@@ -167,6 +167,64 @@ TEST(StillLayer, TheCutBatchKeepsTheBlendModeOfTheWhole) {
     EXPECT_EQ(kept.renderer()->stillLayerDraws(), 3u);
 }
 
+// A wall covered below a height by a floor that reaches it (the sky's walls behind the sea): drawn only down to
+// the row below which none of it shows, it leaves the pixels drawing it whole leaves, in the layer or not,
+// however the camera turns.
+TEST(StillLayer, AMeshCoveredBelowAHeightLeavesTheSamePixelsAsDrawnWhole) {
+    UseHeadlessDrivers();
+    struct Pose {
+        const char* what;
+        Vec3 turn;  // the camera's Euler angles, degrees
+    };
+    for (const Pose& pose :
+         {Pose{"looking ahead", {0, 0, 0}}, Pose{"looking down", {12, 0, 0}}, Pose{"turned and rolled", {4, 20, 15}}}) {
+        SCOPED_TRACE(pose.what);
+        Engine e;
+        e.application().screenWidth = kWidth;
+        e.application().screenHeight = kHeight;
+        GameObject* camera = e.CreateObject("Main Camera");
+        camera->transform().setPosition({0, 0, -5});
+        camera->transform().setLocalRotation(Quat::Euler(pose.turn.x, pose.turn.y, pose.turn.z));
+        camera->AddComponent<Camera>()->backgroundColor = {0.3f, 0.5f, 0.7f, 1};
+        // A wall from dark at its foot to light at its top, four triangles round its middle.
+        auto wall = std::make_shared<Mesh>();
+        wall->positions = {{0, 0, 0}, {-30, -20, 0}, {-30, 20, 0}, {30, 20, 0}, {30, -20, 0}};
+        wall->colors = {{0.5f, 0.6f, 0.8f, 1},
+                        {0.1f, 0.2f, 0.4f, 1},
+                        {0.9f, 0.95f, 1, 1},
+                        {0.9f, 0.95f, 1, 1},
+                        {0.1f, 0.2f, 0.4f, 1}};
+        wall->indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+        MeshRenderer* sky = Add(e, wall, {0, 0, 20}, true);
+        sky->background = true;
+        auto floor = std::make_shared<Mesh>();
+        floor->positions = {{-30, -1, -4}, {-30, -1, 20}, {30, -1, 20}, {30, -1, -4}};
+        floor->colors.assign(4, {0.1f, 0.4f, 0.8f, 1});
+        floor->indices = {0, 1, 2, 0, 2, 3};
+        Add(e, floor, {}, true);
+        Add(e, Square(0.5f, {1, 1, 1, 0.7f}), {0, 0, 2}, false);
+
+        DrawList whole, covered;
+        BuildDrawList(e, kWidth, kHeight, whole);
+        sky->coveredBelow = -1.2f;
+        BuildDrawList(e, kWidth, kHeight, covered);
+        ASSERT_FALSE(covered.commands.empty());
+        EXPECT_LT(covered.commands[0].triangles.coveredFromY, kHeight * 0.75f) << "little of the wall was cut";
+        OffscreenRenderer reference, kept, plain;
+        std::string error;
+        ASSERT_TRUE(reference.Render(whole, &error)) << error;
+        ASSERT_TRUE(kept.Render(covered, &error)) << error;
+        EXPECT_EQ(kept.renderer()->stillLayerDraws(), 1u);
+        EXPECT_EQ(kept.PixelBytes(), reference.PixelBytes());
+        for (DrawCommand& c : covered.commands) c.triangles.still = c.triangles.afterStill = false;
+        for (DrawCommand& c : whole.commands) c.triangles.still = c.triangles.afterStill = false;
+        OffscreenRenderer plainWhole;
+        ASSERT_TRUE(plainWhole.Render(whole, &error)) << error;
+        ASSERT_TRUE(plain.Render(covered, &error)) << error;
+        EXPECT_EQ(plain.PixelBytes(), plainWhole.PixelBytes());
+    }
+}
+
 // A reset of the graphics device loses what target textures held: the layer is drawn again after one.
 TEST(StillLayer, ADeviceResetHasTheLayerDrawnAgain) {
     UseHeadlessDrivers();
