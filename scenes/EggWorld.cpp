@@ -56,14 +56,12 @@ void AddBackdrop(engine::Engine& engine) {
     // Sky on every side, as the camera turns all the way round on its trip to the shop: walls 70 from the
     // middle, each reaching just to the next (the shop's own wall is the one at +x), so that none is drawn
     // over another and the horizon runs on unbroken round the corners.
-    // The sky behind the sea whatever the depths of their big triangles. Below the horizon the sea, which
-    // reaches the walls, always stands in front of them (the camera keeps above the water, inside the
-    // walls), so the sky need be drawn only a little way under the water line: the half unit's margin keeps
-    // rounding from opening a gap at the horizon.
+    // The sky behind the sea whatever the depths of their big triangles, and drawn only down to where the sea
+    // covers it.
     auto skyBehind = [](engine::GameObject* wall) {
         auto* renderer = wall->GetComponent<engine::MeshRenderer>();
         renderer->backgroundOrder = 1;
-        renderer->coveredBelow = kWrapperPosition.y + art::kWaterLevel - 0.5f;
+        renderer->coveredBelow = kSkyCoveredBelow;
         return wall;
     };
     skyBehind(AddMesh(engine, "Sky", SkyWall(-70, 70), {0, 0, -70}, false, true));

@@ -1,6 +1,7 @@
 #include "scenes/ShopRow.h"
 
 #include "platform/engine/scene3d/MeshRenderer.h"
+#include "scenes/EggWorld.h"
 #include "scenes/art/Backdrop.h"
 #include "scenes/art/MeshBuilder.h"
 #include "shop/EggShop.h"
@@ -41,7 +42,10 @@ void AddShopRow(engine::Engine& engine, const std::shared_ptr<DragonEggSetup>& s
     AddMesh(engine, "ShopIsland", art::MakeShopIslandMesh(), kShopIslandPosition, true, false);
     engine::GameObject* sky = AddMesh(engine, "ShopSky", ShopSkyMesh(), {70, 0, 4.5f}, false, true);
     sky->transform().setLocalRotation(engine::Quat::Euler(0, -90, 0));
-    sky->GetComponent<engine::MeshRenderer>()->backgroundOrder = 1;  // behind the sea, as the other walls are
+    // Behind the sea and drawn only down to where it covers the wall, as the other walls are.
+    auto* renderer = sky->GetComponent<engine::MeshRenderer>();
+    renderer->backgroundOrder = 1;
+    renderer->coveredBelow = kSkyCoveredBelow;
 
     auto* shop = engine.CreateObject("EggShop")->AddComponent<EggShop>();
     shop->_dragonEggSetup = setup;
