@@ -175,9 +175,7 @@ void SdlRenderer::DrawMesh(const DrawTriangles& tris, const Placement& p, std::o
     // The rows the batch is covered on are left undrawn: it is drawn clipped to those above them (a row more,
     // for the rounding), which leaves every pixel it shows as drawing it whole would.
     const int bottom = int(std::ceil(tris.coveredFromY * p.scale + p.dy)) + 1;
-    SDL_Rect above{0, 0, viewportWidth_, std::max(0, bottom)};
-    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &above, &above)) above = {0, 0, 0, 0};
-    clips_.push_back(above);
+    clips_.push_back(Nested(SDL_Rect{0, 0, viewportWidth_, std::max(0, bottom)}));
     ApplyClip();
     if (!clippedAway_) DrawMeshInClip(tris, p, opaqueAsCut);
     PopClip();
@@ -407,13 +405,14 @@ SDL_Rect SdlRenderer::ClipRect(Vec2 min, Vec2 size, const Placement& p) const {
     int x0 = int(std::lround(min.x * p.scale + p.dx)), y0 = int(std::lround(min.y * p.scale + p.dy));
     int x1 = int(std::lround((min.x + size.x) * p.scale + p.dx)),
         y1 = int(std::lround((min.y + size.y) * p.scale + p.dy));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (!clips_.empty()) {
-        SDL_Rect both;
-        if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = {r.x, r.y, 0, 0};
-        r = both;
-    }
-    return r;
+    return Nested(SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+}
+
+SDL_Rect SdlRenderer::Nested(const SDL_Rect& r) const {
+    if (clips_.empty()) return r;
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = {r.x, r.y, 0, 0};
+    return both;
 }
 
 void SdlRenderer::PopClip() {

@@ -131,6 +131,8 @@ private:
     void PushClip(Vec2 min, Vec2 size, const Placement& p);
     // A clip rectangle in output pixels, inside the one it is nested in.
     SDL_Rect ClipRect(Vec2 min, Vec2 size, const Placement& p) const;
+    // A rectangle cut to the current clip (an empty one where they do not meet).
+    SDL_Rect Nested(const SDL_Rect& r) const;
     void PopClip();
     void ApplyClip();
     SDL_Texture* TextureFor(const TexturePtr& texture);
